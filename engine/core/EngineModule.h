@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// An engine service that takes part in the frame (input, physics, tweens, rendering). Each hook
+// runs at its fixed place in Engine::Frame.
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void OnInput() {}
+    // After the components' physics-step callbacks: simulate and report contacts.
+    virtual void OnPhysicsStep(float /*step*/) {}
+    virtual void OnTweens() {}
+    virtual void OnRender() {}
+};
+
+}  // namespace engine
