@@ -1,0 +1,97 @@
+#include "app/Program.h"
+
+#include <exception>
+
+#include "app/SceneDump.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/Log.h"
+#include "game/GameTypes.h"
+#include "game/framework/ApplicationSettings.h"
+#include "game/framework/scenes/SceneNames.h"
+
+namespace Latchkey {
+namespace {
+
+std::filesystem::path AssetDir(const Options& options) {
+    return options.assetDir.empty() ? std::filesystem::path(LATCHKEY_ASSET_DIR)
+                                    : std::filesystem::path(options.assetDir);
+}
+
+engine::data::TypeRegistry& Registered(engine::data::TypeRegistry& types) {
+    engine::RegisterEngineTypes(types);
+    RegisterGameTypes(types);
+    return types;
+}
+
+std::optional<std::filesystem::path> ExplicitDataDir(const Options& options) {
+    if (options.dataDir.empty())
+        return std::nullopt;
+    return std::filesystem::path(options.dataDir);
+}
+
+}  // namespace
+
+Program::Program(const Options& options)
+    : _options(options),
+      _resources(AssetDir(options), Registered(_types)),
+      _dataFolder(engine::platform::DataFolder::Locate(kApplication, ExplicitDataDir(options))),
+      _preferences(_dataFolder) {
+    _engine.SetService(&_resources);
+    _engine.SetService(&_preferences);
+    _engine.SetService(&_quality);
+    _engine.Scenes().SetSource(&_sceneSource);
+    _contexts = std::make_unique<engine::di::Contexts>(_engine, _resources);
+    _engine.SetService(_contexts.get());
+    // Headless frames step a fixed time; the window build will pace real frames.
+    _clock = std::make_unique<engine::FixedClock>(options.frameTime);
+
+    _engine.Scenes().SceneLoaded.Subscribe([](engine::Scene& scene, engine::LoadSceneMode) {
+        engine::Log::Info("scene loaded: " + scene.Name());
+    });
+    _engine.Scenes().SceneLoadFailed.Subscribe([this](const std::string& name, engine::LoadSceneMode mode) {
+        // Without the scene that replaces everything there is nothing left to run.
+        if (mode == engine::LoadSceneMode::Single) {
+            engine::Log::Error("scene '" + name + "' could not be loaded; the game stops");
+            _engine.Quit(1);
+        }
+    });
+}
+
+Program::~Program() {
+    // Objects go while the services they may still call are there; then the containers.
+    _engine.Shutdown();
+    _contexts.reset();
+}
+
+void Program::Start() {
+    _started = true;
+    _engine.Scenes().LoadSceneAsync(Quorvane::Constants::SceneNames::Bootstrap,
+                                    engine::LoadSceneMode::Single);
+}
+
+bool Program::Step(float frameTime) {
+    if (!_started)
+        Start();
+    try {
+        _engine.Frame(frameTime);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("the game stops: ") + error.what());
+        _engine.Quit(1);
+    }
+    ++_frames;
+    return !_engine.QuitRequested();
+}
+
+int Program::Run() {
+    while (!_options.frames || _frames < *_options.frames) {
+        if (!Step(_clock->NextFrameTime()))
+            break;
+        _clock->Pace(_engine.TargetFrameRate());
+    }
+    if (!_options.dumpScene.empty() && !WriteSceneDump(_options.dumpScene, _engine.GetWorld(), _types)) {
+        return 1;
+    }
+    return _engine.ExitCode();
+}
+
+}  // namespace Latchkey

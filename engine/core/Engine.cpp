@@ -51,6 +51,8 @@ void Engine::RunPhysicsSteps() {
     while (_physicsAccumulator >= step && steps < kMaxPhysicsStepsPerFrame) {
         _physicsAccumulator -= step;
         ++steps;
+        // What an earlier step or the input phase enabled starts before its first physics step.
+        _world->FlushStarts();
         _world->DispatchFixedUpdate();
         for (EngineModule* module : _modules) module->OnPhysicsStep(step);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineModule.h"
@@ -31,11 +33,24 @@ public:
     SceneManager& Scenes() { return _scenes; }
     RoutineScheduler& Routines() { return _routines; }
 
+    // Engine-wide services by type (resources, the container's contexts, audio, ...), owned elsewhere.
+    template <class T>
+    void SetService(T* service) {
+        _services[std::type_index(typeid(T))] = service;
+    }
+    template <class T>
+    T* Service() const {
+        const auto found = _services.find(std::type_index(typeid(T)));
+        return found == _services.end() ? nullptr : static_cast<T*>(found->second);
+    }
+
     void AddModule(EngineModule& module) { _modules.push_back(&module); }
     void RemoveModule(EngineModule& module);
 
     // One frame that took `unscaledDelta` seconds of real time.
     void Frame(float unscaledDelta);
+    // Destroys every object (with its callbacks) while the rest of the program still stands.
+    void Shutdown() { _world->DestroyAll(); }
     void SetApplicationPaused(bool paused) { _world->DispatchApplicationPause(paused); }
 
     // Target frame rate, vertical sync and screen sleep: kept for the window build to honour.
@@ -61,6 +76,7 @@ private:
     std::unique_ptr<World> _world = std::make_unique<World>(*this);
     SceneManager _scenes{*_world};
     std::vector<EngineModule*> _modules;
+    std::unordered_map<std::type_index, void*> _services;
     float _physicsAccumulator = 0.0f;
     int _targetFrameRate = -1;
     int _vSyncCount = 1;

@@ -192,23 +192,36 @@ bool RoutineScheduler::WaitIsOver(Wait& wait) const {
     return true;
 }
 
+bool RoutineScheduler::ResumeIfOver(RoutineState& state, std::int64_t frame) {
+    if (state.finished) return false;
+    if (state.hostAlive.expired()) {
+        Finish(state);
+        return false;
+    }
+    // Waits count only the frames after the one they began in.
+    if (state.wait.beganFrame >= frame) return false;
+    if (!WaitIsOver(state.wait) || state.finished) return false;
+    state.nested.reset();
+    Resume(state);
+    return true;
+}
+
 void RoutineScheduler::Tick() {
     ++_ticking;
     const std::int64_t frame = _time.FrameCount();
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<RoutineState> state = _routines[i];
-        if (state->finished) continue;
-        if (state->hostAlive.expired()) {
-            Finish(*state);
-            continue;
+        ResumeIfOver(*state, frame);
+    }
+    // A routine that waits for another resumes in the frame the other ends, also when it came
+    // first in the pass above. Each routine resumes at most once a frame, so this ends.
+    for (bool resumed = true; resumed;) {
+        resumed = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<RoutineState> state = _routines[i];
+            if (state->wait.kind == Wait::Kind::Routine) resumed |= ResumeIfOver(*state, frame);
         }
-        // Waits count only the frames after the one they began in.
-        if (state->wait.beganFrame >= frame) continue;
-        if (!WaitIsOver(state->wait)) continue;
-        if (state->finished) continue;
-        state->nested.reset();
-        Resume(*state);
     }
     --_ticking;
     std::erase_if(_routines, [](const auto& routine) { return routine->finished && !routine->running; });

@@ -30,6 +30,8 @@ public:
 private:
     std::shared_ptr<RoutineState> Launch(Component& host, Routine routine);
     void Resume(RoutineState& state);
+    // Resumes the routine when its wait is over in this frame; true when it was resumed.
+    bool ResumeIfOver(RoutineState& state, std::int64_t frame);
     bool WaitIsOver(Wait& wait) const;
     void Finish(RoutineState& state);
 

@@ -53,7 +53,10 @@ void SceneManager::Load(const Request& request) {
     }
     if (request.mode == LoadSceneMode::Single) {
         for (Scene* old : _world.Scenes()) {
-            if (old != &scene && old != &_world.PersistentScene()) _world.RemoveScene(*old);
+            if (old == &scene || old == &_world.PersistentScene()) continue;
+            const std::string oldName = old->Name();
+            _world.RemoveScene(*old);
+            SceneUnloaded.Raise(oldName);
         }
         _world.SetActiveScene(scene);
     }

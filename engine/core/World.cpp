@@ -12,11 +12,11 @@ World::World(Engine& engine) : _engine(engine) {
     _activeScene = &CreateScene("Untitled");
 }
 
-World::~World() {
-    // Scenes go in reverse load order, the persistent one last, and roots in reverse creation
-    // order, so that what was made first (the project's services) outlives what depends on it.
+World::~World() { DestroyAll(); }
+
+void World::DestroyAll() {
     std::vector<Scene*> scenes = Scenes();
-    std::reverse(scenes.begin(), scenes.end());
+    std::reverse(scenes.begin(), scenes.end() - 1);  // the persistent scene stays last
     for (Scene* scene : scenes) {
         while (!scene->_roots.empty()) DestroyNow(*scene->_roots.back());
     }
@@ -68,15 +68,18 @@ void World::RefreshActive(GameObject& object) {
     if (active == object._activeInHierarchy) return;
     object._activeInHierarchy = active;
 
-    // Callbacks may change the object; index loops see components added meanwhile, and every
-    // step re-checks that the object is still in the state this pass is delivering.
-    for (std::size_t i = 0; i < object._components.size(); ++i) {
+    // Callbacks may change the object or destroy it at once; index loops see components added
+    // meanwhile, and every step re-checks that the object still exists and is still in the state
+    // this pass is delivering.
+    const Handle<GameObject> alive(&object);
+    for (std::size_t i = 0; alive && i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         if (active) {
             if (!object._activeInHierarchy) break;
             if (!component._created) {
                 component._created = true;
                 component.OnCreate();
+                if (!alive) return;
             }
             if (object._activeInHierarchy && component._enabled && !component._live) Enable(component);
         } else {
@@ -84,6 +87,7 @@ void World::RefreshActive(GameObject& object) {
             if (component._live) Disable(component);
         }
     }
+    if (!alive) return;
     std::vector<Handle<GameObject>> children;
     for (Transform* child : object._transform->Children()) children.emplace_back(&child->GetGameObject());
     for (const auto& child : children) {
@@ -94,9 +98,10 @@ void World::RefreshActive(GameObject& object) {
 void World::Attached(Component& component) {
     GameObject& object = component.GetGameObject();
     if (!object._activeInHierarchy) return;
+    const Handle<GameObject> alive(&object);  // OnCreate may destroy the object at once
     component._created = true;
     component.OnCreate();
-    if (object._activeInHierarchy && component._enabled && !component._live) Enable(component);
+    if (alive && object._activeInHierarchy && component._enabled && !component._live) Enable(component);
 }
 
 void World::SetEnabled(Component& component, bool enabled) {
@@ -207,11 +212,11 @@ void World::DestroyNow(Component& component) {
     std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
 }
 
-void World::DontDestroyOnLoad(GameObject& object) {
+void World::MoveToScene(GameObject& object, Scene& scene) {
     GameObject& root = object.GetTransform().Root().GetGameObject();
-    if (root._scene == _persistentScene) return;
+    if (root._scene == &scene) return;
     RemoveRoot(root);
-    AddRoot(*_persistentScene, root);
+    AddRoot(scene, root);
 }
 
 Scene& World::CreateScene(std::string name) {

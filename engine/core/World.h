@@ -23,6 +23,9 @@ public:
     World& operator=(const World&) = delete;
 
     Engine& GetEngine() const { return _engine; }
+    // Destroys every object now, with callbacks: scenes in reverse load order, the persistent one
+    // last, roots in reverse creation order, so what was made first outlives what depends on it.
+    void DestroyAll();
 
     // A new active object: at the root of the active scene, or under `parent`.
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -35,7 +38,9 @@ public:
     void Destroy(Component& component);
     void DestroyImmediate(GameObject& object);
     // Moves the object's root to the scene that single-mode loads leave alone.
-    void DontDestroyOnLoad(GameObject& object);
+    void DontDestroyOnLoad(GameObject& object) { MoveToScene(object, *_persistentScene); }
+    // Moves the object's root (and so the object) into another scene.
+    void MoveToScene(GameObject& object, Scene& scene);
 
     Scene& CreateScene(std::string name);
     // Destroys the scene's objects (with their callbacks) and forgets the scene.

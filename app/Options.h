@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Latchkey {
+
+// The command line of the game.
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;  // exit 0 after this many frames
+    float frameTime = 1.0f / 60.0f;   // headless frames step this much time
+    std::string dataDir;
+    std::string dumpScene;
+    std::string assetDir;
+    bool help = false;
+
+    static constexpr const char* kUsage =
+        "usage: latchkey [--headless] [--frames N] [--frame-time SECONDS] [--data-dir DIR]\n"
+        "                [--dump-scene FILE] [--assets DIR]\n";
+
+    // Null, with the reason in `error`, when the arguments cannot be used.
+    static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);
+};
+
+}  // namespace Latchkey

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "app/Options.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/data/JsonSceneSource.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/di/Contexts.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/render/QualitySettings.h"
+
+namespace Latchkey {
+
+// The whole game: the engine with its services, started at the scene "Bootstrap".
+class Program {
+public:
+    explicit Program(const Options& options);
+    ~Program();
+
+    // Runs frames until the game quits or the frame limit is reached; the process's exit code.
+    int Run();
+    // One frame of the given time; false once the game wants to stop.
+    bool Step(float frameTime);
+
+    engine::Engine& Engine() { return _engine; }
+    engine::di::Contexts& Contexts() { return *_contexts; }
+    const engine::data::TypeRegistry& Types() const { return _types; }
+    long long FrameCount() const { return _frames; }
+
+private:
+    void Start();
+
+    Options _options;
+    engine::Engine _engine;
+    engine::data::TypeRegistry _types;
+    engine::data::Resources _resources;
+    engine::data::JsonSceneSource _sceneSource{_resources};
+    engine::platform::DataFolder _dataFolder;
+    engine::platform::PreferenceStore _preferences;
+    engine::render::QualitySettings _quality;
+    std::unique_ptr<engine::di::Contexts> _contexts;
+    std::unique_ptr<engine::Clock> _clock;
+    long long _frames = 0;
+    bool _started = false;
+};
+
+}  // namespace Latchkey

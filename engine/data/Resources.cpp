@@ -1,0 +1,105 @@
+#include "engine/data/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine::data {
+namespace {
+
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path assetRoot, const TypeRegistry& types)
+    : _assetRoot(std::move(assetRoot)), _types(types) {}
+
+std::filesystem::path Resources::ResourceFile(std::string_view path) const {
+    return _assetRoot / "Resources" / (std::string(path) + ".json");
+}
+
+std::filesystem::path Resources::SceneFile(std::string_view name) const {
+    return _assetRoot / "Scenes" / (std::string(name) + ".json");
+}
+
+bool Resources::Exists(std::string_view path) const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(ResourceFile(path), error);
+}
+
+std::optional<nlohmann::json> Resources::ReadJson(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        Log::Error(file.string() + ": cannot be read (missing or not readable)");
+        return std::nullopt;
+    }
+    std::stringstream buffer;
+    buffer << stream.rdbuf();
+    const std::string text = buffer.str();
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        std::string reason = error.what();
+        if (const std::size_t colon = reason.rfind(": "); colon != std::string::npos)
+            reason = reason.substr(colon + 2);
+        Log::Error(file.string() + ": " + LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
+                   ": malformed JSON: " + reason);
+        return std::nullopt;
+    }
+}
+
+TemplateRef Resources::LoadTemplate(std::string_view path) {
+    if (const auto found = _templates.find(path); found != _templates.end())
+        return found->second;
+    const std::filesystem::path file = ResourceFile(path);
+    auto json = ReadJson(file);
+    TemplateRef loaded;
+    if (json && !json->is_object()) {
+        Log::Error(file.string() + ": a template must be one object description");
+    } else if (json) {
+        loaded = std::make_shared<const Template>(std::string(path), file.string(), std::move(*json));
+    }
+    _templates.emplace(std::string(path), loaded);
+    return loaded;
+}
+
+std::shared_ptr<const void> Resources::LoadRecord(std::string_view path, std::type_index type) {
+    if (const auto found = _records.find(path); found != _records.end())
+        return found->second;
+    const std::filesystem::path file = ResourceFile(path);
+    std::shared_ptr<const void> loaded;
+    const RecordType* recordType = _types.RecordOf(type);
+    auto json = ReadJson(file);
+    ReadContext context(file.string(), this, _types);
+    if (!recordType) {
+        context.Fail("the record type asked for is not registered");
+    } else if (json) {
+        if (!json->is_object() || !json->contains("type") || !json->contains("fields")) {
+            context.Fail("a record needs \"type\" and \"fields\"");
+        } else if ((*json)["type"] != recordType->name) {
+            context.Fail("holds a '" + (*json)["type"].dump() + "', expected '" + recordType->name + "'");
+        } else {
+            std::shared_ptr<void> record = recordType->make();
+            Step step(context, "fields");
+            recordType->fields.ReadAll(record.get(), (*json)["fields"], context);
+            loaded = record;
+        }
+    }
+    // A failed read is remembered too: the error is logged once, not on every request.
+    _records.emplace(std::string(path), loaded);
+    return loaded;
+}
+
+}  // namespace engine::data

@@ -1,0 +1,85 @@
+#include "game/GameTypes.h"
+
+#include "engine/di/Container.h"
+#include "game/enemies/EnemyStaticData.h"
+#include "game/framework/infrastructure/GameLogic.h"
+#include "game/framework/infrastructure/GlobalInstaller.h"
+#include "game/framework/infrastructure/LevelInstaller.h"
+#include "game/framework/tools/CoroutineRunner.h"
+#include "game/level/LevelLogic.h"
+#include "game/level/difficulty/DifficultyLevel.h"
+#include "game/player/CameraFollower.h"
+#include "game/player/FPSController.h"
+#include "game/player/InteractAbility.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerConfig.h"
+#include "game/ui/curtain/LoadingScreen.h"
+#include "game/ui/windows/WindowBase.h"
+#include "game/ui/windows/WindowStaticData.h"
+
+namespace Latchkey {
+namespace {
+
+void RegisterFramework(engine::data::TypeRegistry& types) {
+    using namespace Quorvane;
+    types.Component<Tools::CoroutineRunner>("CoroutineRunner");
+    types.Component<Infrastructure::GlobalInstaller>("GlobalInstaller");
+    types.Component<Infrastructure::LevelInstaller>("LevelInstaller");
+}
+
+void RegisterPlayer(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Gameplay;
+    types.Record<PlayerConfig>("PlayerConfig");
+    types.Record<PlayerStaticData>("PlayerStaticData");
+    types.Component<Player>("Player");
+    types.Component<FPSController>("FPSController");
+    types.Component<InteractAbility>("InteractAbility");
+    types.Component<CameraFollower>("CameraFollower");
+    engine::di::RegisterInjection<&Player::Construct>();
+    engine::di::RegisterInjection<&FPSController::Construct>();
+    engine::di::RegisterInjection<&InteractAbility::Construct>();
+}
+
+void RegisterLevel(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Gameplay;
+    types.Record<Difficulty::DifficultyLevel>("DifficultyLevel");
+    types.Record<Difficulty::DifficultyLevelStaticData>("DifficultyLevelStaticData");
+    types.Component<LevelLogic>("LevelLogic");
+    engine::di::RegisterInjection<&LevelLogic::Construct>();
+}
+
+void RegisterEnemies(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Gameplay::Enemies;
+    types.Record<EnemyConfig>("EnemyConfig");
+    types.Record<PlayerDetectorConfig>("PlayerDetectorConfig");
+    types.Record<EnemyStaticData>("EnemyStaticData");
+}
+
+void RegisterUI(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::UI;
+    using Windows::WindowId;
+    types.Enum<WindowId>({{"None", WindowId::None},
+                          {"MainMenu", WindowId::MainMenu},
+                          {"Settings", WindowId::Settings},
+                          {"AreYouSure", WindowId::AreYouSure},
+                          {"Gotcha", WindowId::Gotcha},
+                          {"GameWin", WindowId::GameWin},
+                          {"GameFail", WindowId::GameFail},
+                          {"BlackBacking", WindowId::BlackBacking}});
+    types.Record<Windows::WindowConfig>("WindowConfig");
+    types.Record<Windows::WindowStaticData>("WindowStaticData");
+    types.Component<Windows::WindowBase>("WindowBase");
+    types.Component<LoadingScreen>("LoadingScreen");
+}
+
+}  // namespace
+
+void RegisterGameTypes(engine::data::TypeRegistry& types) {
+    RegisterFramework(types);
+    RegisterPlayer(types);
+    RegisterLevel(types);
+    RegisterEnemies(types);
+    RegisterUI(types);
+}
+
+}  // namespace Latchkey

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/di/Container.h"
+#include "game/framework/IService.h"
+#include "game/level/difficulty/DifficultyLevelProvider.h"
+
+namespace Quorvane::GameAnalytics {
+
+// The player's lifecycle analytics; started by the bootstrap after the remote configuration.
+class AnalyticsService final : public Services::IService {
+public:
+    using Dependencies = engine::di::Dependencies<Gameplay::Difficulty::DifficultyLevelProvider>;
+    explicit AnalyticsService(Gameplay::Difficulty::DifficultyLevelProvider& difficultyLevelProvider)
+        : _difficultyLevelProvider(difficultyLevelProvider) {}
+
+    void Initialize() { _isInitialized = true; }
+    bool IsInitialized() const { return _isInitialized; }
+
+private:
+    Gameplay::Difficulty::DifficultyLevelProvider& _difficultyLevelProvider;
+    bool _isInitialized = false;
+};
+
+}  // namespace Quorvane::GameAnalytics
