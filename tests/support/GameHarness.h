@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "app/Options.h"
+#include "app/Program.h"
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
+namespace test_support {
+
+// The whole game, headless, with its own data folder and a captured log, stepped frame by frame.
+class GameHarness {
+public:
+    static constexpr float kFrameTime = 1.0f / 60.0f;
+
+    // `assetDir` empty: the game's own assets.
+    explicit GameHarness(std::string assetDir = {});
+    ~GameHarness();
+
+    void Frames(int count, float frameTime = kFrameTime);
+    // Steps until the condition holds; false when it did not within `maxFrames`.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames = 600, float frameTime = kFrameTime);
+    // Steps until the main menu has loaded (start-up done).
+    bool StartToMainMenu();
+
+    Latchkey::Program& Program() { return *_program; }
+    engine::Engine& Engine() { return _program->Engine(); }
+    engine::di::Container& Project() { return _program->Contexts().Project(); }
+    template <class T>
+    T& Resolve() {
+        return Project().Resolve<T>();
+    }
+    const LogCapture& Log() const { return *_log; }
+    LogCapture& Log() { return *_log; }
+    const std::filesystem::path& DataFolder() const { return _data.Path(); }
+    bool SceneIsActive(std::string_view name);
+
+private:
+    TempFolder _data;
+    std::unique_ptr<LogCapture> _log;
+    std::unique_ptr<Latchkey::Program> _program;
+};
+
+}  // namespace test_support
