@@ -13,7 +13,8 @@ float SteadyClock::NextFrameTime() {
 }
 
 void SteadyClock::Pace(int targetFrameRate) {
-    if (targetFrameRate <= 0) return;
+    if (targetFrameRate <= 0)
+        return;
     const auto frame = std::chrono::duration<double>(1.0 / targetFrameRate);
     std::this_thread::sleep_until(_frameStart + std::chrono::duration_cast<std::chrono::nanoseconds>(frame));
 }

@@ -86,7 +86,8 @@ private:
 template <class T>
 constexpr Callbacks CallbacksOf() {
     Callbacks set = Callbacks::None;
-    if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>) set = set | Callbacks::Update;
+    if constexpr (!std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>)
+        set = set | Callbacks::Update;
     if constexpr (!std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>)
         set = set | Callbacks::LateUpdate;
     if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>)

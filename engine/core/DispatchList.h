@@ -10,7 +10,7 @@ namespace engine {
 // leaves a hole that is closed after the current pass; additions during a pass wait for the next.
 class DispatchList {
 public:
-    explicit DispatchList(int Component::* slot) : _slot(slot) {}
+    explicit DispatchList(int Component::*slot) : _slot(slot) {}
 
     void Add(Component& component) {
         component.*_slot = static_cast<int>(_items.size());
@@ -19,7 +19,8 @@ public:
 
     void Remove(Component& component) {
         int& slot = component.*_slot;
-        if (slot < 0) return;
+        if (slot < 0)
+            return;
         _items[static_cast<std::size_t>(slot)] = nullptr;
         slot = -1;
         _holes = true;
@@ -31,7 +32,8 @@ public:
         ++_passes;
         const std::size_t count = _items.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (Component* component = _items[i]) call(*component);
+            if (Component* component = _items[i])
+                call(*component);
         }
         --_passes;
         Compact();
@@ -41,10 +43,12 @@ public:
 
 private:
     void Compact() {
-        if (_passes > 0 || !_holes) return;
+        if (_passes > 0 || !_holes)
+            return;
         std::size_t kept = 0;
         for (Component* component : _items) {
-            if (!component) continue;
+            if (!component)
+                continue;
             component->*_slot = static_cast<int>(kept);
             _items[kept++] = component;
         }
@@ -52,7 +56,7 @@ private:
         _holes = false;
     }
 
-    int Component::* _slot;
+    int Component::*_slot;
     std::vector<Component*> _items;
     int _passes = 0;
     bool _holes = false;

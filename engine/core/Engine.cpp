@@ -24,28 +24,36 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
-void Engine::RemoveModule(EngineModule& module) { std::erase(_modules, &module); }
+void Engine::RemoveModule(EngineModule& module) {
+    std::erase(_modules, &module);
+}
 
 void Engine::Frame(float unscaledDelta) {
     _time.BeginFrame(unscaledDelta);
     _scenes.CompletePending();
     _world->FlushStarts();
-    for (EngineModule* module : _modules) module->OnInput();
+    for (EngineModule* module : _modules)
+        module->OnInput();
     RunPhysicsSteps();
     _world->FlushStarts();
     _world->DispatchUpdate();
     _routines.Tick();
-    for (EngineModule* module : _modules) module->OnTweens();
+    for (EngineModule* module : _modules)
+        module->OnTweens();
     _world->DispatchLateUpdate();
-    for (EngineModule* module : _modules) module->OnRender();
+    for (EngineModule* module : _modules)
+        module->OnRender();
     _world->FlushDestroys();
 }
 
 void Engine::RunPhysicsSteps() {
     const float step = _time.FixedDeltaTime();
-    if (_time.TimeScale() <= 0.0f || step <= 0.0f) return;
+    if (_time.TimeScale() <= 0.0f || step <= 0.0f)
+        return;
     _physicsAccumulator += _time.DeltaTime();
     int steps = 0;
     while (_physicsAccumulator >= step && steps < kMaxPhysicsStepsPerFrame) {
@@ -54,9 +62,11 @@ void Engine::RunPhysicsSteps() {
         // What an earlier step or the input phase enabled starts before its first physics step.
         _world->FlushStarts();
         _world->DispatchFixedUpdate();
-        for (EngineModule* module : _modules) module->OnPhysicsStep(step);
+        for (EngineModule* module : _modules)
+            module->OnPhysicsStep(step);
     }
-    if (steps == kMaxPhysicsStepsPerFrame) _physicsAccumulator = std::min(_physicsAccumulator, step);
+    if (steps == kMaxPhysicsStepsPerFrame)
+        _physicsAccumulator = std::min(_physicsAccumulator, step);
 }
 
 }  // namespace engine

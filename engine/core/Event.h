@@ -36,7 +36,8 @@ public:
         ++_raising;
         const std::size_t count = _slots.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (_slots[i].live) _slots[i].handler(args...);
+            if (_slots[i].live)
+                _slots[i].handler(args...);
         }
         --_raising;
         Compact();
@@ -44,7 +45,8 @@ public:
 
     bool HasListeners() const { return _slots.size() > _dead; }
     void Clear() {
-        for (Slot& slot : _slots) slot.live = false;
+        for (Slot& slot : _slots)
+            slot.live = false;
         _dead = _slots.size();
         Compact();
     }
@@ -57,7 +59,8 @@ private:
     };
 
     void Compact() {
-        if (_raising > 0 || _dead == 0) return;
+        if (_raising > 0 || _dead == 0)
+            return;
         std::erase_if(_slots, [](const Slot& slot) { return !slot.live; });
         _dead = 0;
     }

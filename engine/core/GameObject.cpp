@@ -23,12 +23,15 @@ void GameObject::SetLayer(int layer) {
 }
 
 void GameObject::SetActive(bool active) {
-    if (_activeSelf == active) return;
+    if (_activeSelf == active)
+        return;
     _activeSelf = active;
     _world.RefreshActive(*this);
 }
 
-Scene* GameObject::GetScene() const { return _transform->Root().GetGameObject()._scene; }
+Scene* GameObject::GetScene() const {
+    return _transform->Root().GetGameObject()._scene;
+}
 
 bool GameObject::ParentActive() const {
     const Transform* parent = _transform->Parent();

@@ -50,17 +50,21 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                return match;
         }
         return nullptr;
     }
     // This object first, then its descendants depth first; inactive objects only when asked.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !_activeInHierarchy) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!includeInactive && !_activeInHierarchy)
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (Transform* child : _transform->Children()) {
-            if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return found;
+            if (T* found = child->GetGameObject().GetComponentInChildren<T>(includeInactive))
+                return found;
         }
         return nullptr;
     }
@@ -78,9 +82,11 @@ private:
 
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
-        if (!includeInactive && !_activeInHierarchy) return;
+        if (!includeInactive && !_activeInHierarchy)
+            return;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                found.push_back(match);
         }
         for (Transform* child : _transform->Children()) {
             child->GetGameObject().CollectInChildren(found, includeInactive);
@@ -96,7 +102,8 @@ private:
     bool _activeInHierarchy = false;
     bool _held = false;  // under construction: no callbacks until released
     bool _destroying = false;
-    Scene* _scene = nullptr;  // for roots; children use their root's
+    bool _tearingDown = false;  // inside World::DestroyNow
+    Scene* _scene = nullptr;    // for roots; children use their root's
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
     std::size_t _worldSlot = 0;

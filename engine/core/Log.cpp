@@ -19,9 +19,15 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& state = State();
@@ -41,7 +47,8 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
     // Copy so that a sink may remove itself while being called.
     const auto sinks = state.sinks;
-    for (const auto& [token, sink] : sinks) sink(level, line);
+    for (const auto& [token, sink] : sinks)
+        sink(level, line);
 }
 
 int Log::AddSink(Sink sink) {
@@ -51,8 +58,12 @@ int Log::AddSink(Sink sink) {
     return token;
 }
 
-void Log::RemoveSink(int token) { State().sinks.erase(token); }
+void Log::RemoveSink(int token) {
+    State().sinks.erase(token);
+}
 
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 }  // namespace engine

@@ -26,12 +26,13 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : _object(object) {
-        if (object) _alive = static_cast<const Object*>(object)->Watch();
+        if (object)
+            _alive = static_cast<const Object*>(object)->Watch();
     }
     Handle(T& object) : Handle(&object) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+        : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const { return _alive.expired() ? nullptr : _object; }
     T* operator->() const { return Get(); }

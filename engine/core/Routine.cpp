@@ -17,27 +17,33 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
         Log::Error("routine stopped by an unknown error");
     }
-    if (state) state->stopRequested = true;
+    if (state)
+        state->stopRequested = true;
 }
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (_handle) _handle.destroy();
+        if (_handle)
+            _handle.destroy();
         _handle = std::exchange(other._handle, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (_handle) _handle.destroy();
+    if (_handle)
+        _handle.destroy();
 }
 
-Routine::Awaiter Routine::operator co_await() && { return Awaiter{std::move(*this)}; }
+Routine::Awaiter Routine::operator co_await() && {
+    return Awaiter{std::move(*this)};
+}
 
 bool Routine::Awaiter::await_suspend(Routine::Handle handle) {
     RoutineState& parent = *handle.promise().state;
     auto nested = parent.scheduler->StartNested(parent, std::move(routine));
-    if (!nested || nested->finished) return false;
+    if (!nested || nested->finished)
+        return false;
     parent.wait = Wait{};
     parent.wait.kind = Wait::Kind::Routine;
     parent.wait.routine = nested;
@@ -51,7 +57,9 @@ bool RoutineHandle::IsRunning() const {
     return state && !state->finished;
 }
 
-RoutineHandle::Awaiter RoutineHandle::operator co_await() const { return Awaiter{_state}; }
+RoutineHandle::Awaiter RoutineHandle::operator co_await() const {
+    return Awaiter{_state};
+}
 
 bool RoutineHandle::Awaiter::await_ready() const noexcept {
     const auto routine = state.lock();
@@ -67,7 +75,8 @@ void RoutineHandle::Awaiter::await_suspend(Routine::Handle handle) {
 }
 
 RoutineState::~RoutineState() {
-    if (coroutine) coroutine.destroy();
+    if (coroutine)
+        coroutine.destroy();
 }
 
 void WaitAwaiter::await_suspend(Routine::Handle handle) {
@@ -76,7 +85,9 @@ void WaitAwaiter::await_suspend(Routine::Handle handle) {
     state.wait = std::move(_wait);
 }
 
-WaitAwaiter NextFrame() { return WaitAwaiter(Wait{}); }
+WaitAwaiter NextFrame() {
+    return WaitAwaiter(Wait{});
+}
 
 WaitAwaiter WaitForSeconds(float seconds) {
     Wait wait;
@@ -104,7 +115,8 @@ WaitAwaiter WaitWhile(std::function<bool()> condition) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (const auto& state : _routines) state->finished = true;
+    for (const auto& state : _routines)
+        state->finished = true;
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Launch(Component& host, Routine routine) {
@@ -114,7 +126,8 @@ std::shared_ptr<RoutineState> RoutineScheduler::Launch(Component& host, Routine 
         return nullptr;
     }
     Routine::Handle coroutine = routine.Release();
-    if (!coroutine) return nullptr;
+    if (!coroutine)
+        return nullptr;
     auto state = std::make_shared<RoutineState>();
     state->coroutine = coroutine;
     state->host = &host;
@@ -131,7 +144,8 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine) {
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::StartNested(RoutineState& parent, Routine routine) {
-    if (parent.hostAlive.expired()) return nullptr;
+    if (parent.hostAlive.expired())
+        return nullptr;
     return Launch(*parent.host, std::move(routine));
 }
 
@@ -139,11 +153,13 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.running = true;
     state.coroutine.resume();
     state.running = false;
-    if (state.coroutine.done() || state.stopRequested) Finish(state);
+    if (state.coroutine.done() || state.stopRequested)
+        Finish(state);
 }
 
 void RoutineScheduler::Finish(RoutineState& state) {
-    if (state.finished) return;
+    if (state.finished)
+        return;
     state.finished = true;
     if (state.nested) {
         Finish(*state.nested);
@@ -156,7 +172,8 @@ void RoutineScheduler::Finish(RoutineState& state) {
 
 void RoutineScheduler::Stop(const RoutineHandle& routine) {
     const auto state = routine.State().lock();
-    if (!state || state->finished) return;
+    if (!state || state->finished)
+        return;
     if (state->running) {
         state->stopRequested = true;  // it ends when it next suspends
     } else {
@@ -167,9 +184,11 @@ void RoutineScheduler::Stop(const RoutineHandle& routine) {
 void RoutineScheduler::StopAll(const Component& host) {
     std::vector<std::shared_ptr<RoutineState>> hosted;
     for (const auto& state : _routines) {
-        if (state->host == &host && !state->finished) hosted.push_back(state);
+        if (state->host == &host && !state->finished)
+            hosted.push_back(state);
     }
-    for (const auto& state : hosted) Stop(RoutineHandle(state));
+    for (const auto& state : hosted)
+        Stop(RoutineHandle(state));
 }
 
 bool RoutineScheduler::WaitIsOver(Wait& wait) const {
@@ -193,14 +212,17 @@ bool RoutineScheduler::WaitIsOver(Wait& wait) const {
 }
 
 bool RoutineScheduler::ResumeIfOver(RoutineState& state, std::int64_t frame) {
-    if (state.finished) return false;
+    if (state.finished)
+        return false;
     if (state.hostAlive.expired()) {
         Finish(state);
         return false;
     }
     // Waits count only the frames after the one they began in.
-    if (state.wait.beganFrame >= frame) return false;
-    if (!WaitIsOver(state.wait) || state.finished) return false;
+    if (state.wait.beganFrame >= frame)
+        return false;
+    if (!WaitIsOver(state.wait) || state.finished)
+        return false;
     state.nested.reset();
     Resume(state);
     return true;
@@ -220,7 +242,8 @@ void RoutineScheduler::Tick() {
         resumed = false;
         for (std::size_t i = 0; i < count; ++i) {
             const std::shared_ptr<RoutineState> state = _routines[i];
-            if (state->wait.kind == Wait::Kind::Routine) resumed |= ResumeIfOver(*state, frame);
+            if (state->wait.kind == Wait::Kind::Routine)
+                resumed |= ResumeIfOver(*state, frame);
         }
     }
     --_ticking;

@@ -17,16 +17,21 @@ AsyncOperation SceneManager::UnloadSceneAsync(std::string name) {
     return operation;
 }
 
-Scene& SceneManager::GetActiveScene() const { return _world.ActiveScene(); }
+Scene& SceneManager::GetActiveScene() const {
+    return _world.ActiveScene();
+}
 
 bool SceneManager::SetActiveScene(std::string_view name) {
     Scene* scene = GetSceneByName(name);
-    if (!scene) return false;
+    if (!scene)
+        return false;
     _world.SetActiveScene(*scene);
     return true;
 }
 
-Scene* SceneManager::GetSceneByName(std::string_view name) const { return _world.FindScene(name); }
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    return _world.FindScene(name);
+}
 
 void SceneManager::CompletePending() {
     std::vector<Request> requests;
@@ -45,7 +50,8 @@ void SceneManager::Load(const Request& request) {
     Scene& scene = _world.CreateScene(request.name);
     const bool built = _source && _source->Build(request.name, scene, _world);
     if (!built) {
-        if (!_source) Log::Error("scene '" + request.name + "' cannot load: no scene source");
+        if (!_source)
+            Log::Error("scene '" + request.name + "' cannot load: no scene source");
         _world.RemoveScene(scene);
         request.operation.Mutable().failed = true;
         SceneLoadFailed.Raise(request.name, request.mode);
@@ -53,7 +59,8 @@ void SceneManager::Load(const Request& request) {
     }
     if (request.mode == LoadSceneMode::Single) {
         for (Scene* old : _world.Scenes()) {
-            if (old == &scene || old == &_world.PersistentScene()) continue;
+            if (old == &scene || old == &_world.PersistentScene())
+                continue;
             const std::string oldName = old->Name();
             _world.RemoveScene(*old);
             SceneUnloaded.Raise(oldName);
@@ -63,7 +70,8 @@ void SceneManager::Load(const Request& request) {
     SceneBuilt.Raise(scene);
     std::vector<Handle<GameObject>> roots(scene.RootObjects().begin(), scene.RootObjects().end());
     for (const auto& root : roots) {
-        if (GameObject* alive = root.Get()) _world.Release(*alive);
+        if (GameObject* alive = root.Get())
+            _world.Release(*alive);
     }
     SceneLoaded.Raise(scene, request.mode);
 }

@@ -21,13 +21,18 @@ glm::vec3 Transform::ToEuler(const glm::quat& rotation) {
     glm::extractEulerAngleYXZ(glm::mat4_cast(rotation), yaw, pitch, roll);
     glm::vec3 degrees = glm::degrees(glm::vec3(pitch, yaw, roll));
     for (int i = 0; i < 3; ++i) {
-        if (degrees[i] < 0.0f) degrees[i] += 360.0f;
+        if (degrees[i] < 0.0f)
+            degrees[i] += 360.0f;
     }
     return degrees;
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = FromEuler(degrees); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return ToEuler(_localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = FromEuler(degrees);
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     return glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
@@ -46,15 +51,16 @@ glm::quat Transform::Rotation() const {
     return _parent ? glm::normalize(_parent->Rotation() * _localRotation) : _localRotation;
 }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::LossyScale() const {
+    return _parent ? _parent->LossyScale() * _localScale : _localScale;
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
     _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    _localRotation =
-        glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -62,8 +68,12 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
     SetRotation(rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+glm::vec3 Transform::EulerAngles() const {
+    return ToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(FromEuler(degrees));
+}
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
     return glm::vec3(LocalToWorld() * glm::vec4(point, 1.0f));
@@ -78,7 +88,8 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
+    if (parent == _parent)
+        return;
     if (parent && (parent == this || parent->IsChildOf(*this))) {
         Log::Error("Transform: cannot parent '" + Path() + "' under its own descendant");
         return;
@@ -100,25 +111,29 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     } else if (scene) {
         world.AddRoot(*scene, object);
     }
-    if (worldPositionStays) SetPositionAndRotation(position, rotation);
+    if (worldPositionStays)
+        SetPositionAndRotation(position, rotation);
     world.RefreshActive(object);
 }
 
 int Transform::SiblingIndex() const {
-    if (!_parent) return 0;
+    if (!_parent)
+        return 0;
     const auto& siblings = _parent->_children;
     return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
 }
 
 Transform& Transform::Root() {
     Transform* root = this;
-    while (root->_parent) root = root->_parent;
+    while (root->_parent)
+        root = root->_parent;
     return *root;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = _parent; t; t = t->_parent) {
-        if (t == &ancestor) return true;
+        if (t == &ancestor)
+            return true;
     }
     return false;
 }
@@ -135,7 +150,8 @@ Transform* Transform::Find(std::string_view path) const {
                 break;
             }
         }
-        if (!next) return nullptr;
+        if (!next)
+            return nullptr;
         current = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     }
@@ -144,7 +160,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 std::string Transform::Path() const {
     std::string path = GetGameObject().Name();
-    for (const Transform* t = _parent; t; t = t->_parent) path = t->GetGameObject().Name() + "/" + path;
+    for (const Transform* t = _parent; t; t = t->_parent)
+        path = t->GetGameObject().Name() + "/" + path;
     return path;
 }
 

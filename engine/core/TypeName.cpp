@@ -13,9 +13,12 @@ std::size_t LastScope(const std::string& name) {
     int depth = 0;
     std::size_t last = std::string::npos;
     for (std::size_t i = 0; i + 1 < name.size(); ++i) {
-        if (name[i] == '<') ++depth;
-        if (name[i] == '>') --depth;
-        if (depth == 0 && name[i] == ':' && name[i + 1] == ':') last = i;
+        if (name[i] == '<')
+            ++depth;
+        if (name[i] == '>')
+            --depth;
+        if (depth == 0 && name[i] == ':' && name[i + 1] == ':')
+            last = i;
     }
     return last;
 }
@@ -29,7 +32,9 @@ std::string Demangle(const char* mangled) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-std::string QualifiedTypeName(const std::type_info& type) { return Demangle(type.name()); }
+std::string QualifiedTypeName(const std::type_info& type) {
+    return Demangle(type.name());
+}
 
 std::string ShortTypeName(const std::type_info& type) {
     const std::string name = QualifiedTypeName(type);

@@ -12,13 +12,16 @@ World::World(Engine& engine) : _engine(engine) {
     _activeScene = &CreateScene("Untitled");
 }
 
-World::~World() { DestroyAll(); }
+World::~World() {
+    DestroyAll();
+}
 
 void World::DestroyAll() {
     std::vector<Scene*> scenes = Scenes();
     std::reverse(scenes.begin(), scenes.end() - 1);  // the persistent scene stays last
     for (Scene* scene : scenes) {
-        while (!scene->_roots.empty()) DestroyNow(*scene->_roots.back());
+        while (!scene->_roots.empty())
+            DestroyNow(*scene->_roots.back());
     }
 }
 
@@ -48,7 +51,8 @@ GameObject& World::CreateHeldObject(std::string name, Scene& scene) {
 }
 
 void World::Release(GameObject& root) {
-    if (!root._held) return;
+    if (!root._held)
+        return;
     root._held = false;
     RefreshActive(root);
 }
@@ -59,55 +63,69 @@ void World::AddRoot(Scene& scene, GameObject& object) {
 }
 
 void World::RemoveRoot(GameObject& object) {
-    if (object._scene) std::erase(object._scene->_roots, &object);
+    if (object._scene)
+        std::erase(object._scene->_roots, &object);
     object._scene = nullptr;
 }
 
 void World::RefreshActive(GameObject& object) {
     const bool active = !object._held && object._activeSelf && object.ParentActive();
-    if (active == object._activeInHierarchy) return;
+    if (active == object._activeInHierarchy)
+        return;
     object._activeInHierarchy = active;
 
     // Callbacks may change the object or destroy it at once; index loops see components added
     // meanwhile, and every step re-checks that the object still exists and is still in the state
     // this pass is delivering.
-    const Handle<GameObject> alive(&object);
-    for (std::size_t i = 0; alive && i < object._components.size(); ++i) {
+    const Handle<GameObject> self(&object);
+    for (std::size_t i = 0; self && i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         if (active) {
-            if (!object._activeInHierarchy) break;
+            if (!object._activeInHierarchy)
+                break;
             if (!component._created) {
                 component._created = true;
                 component.OnCreate();
-                if (!alive) return;
+                if (!self)
+                    return;
             }
-            if (object._activeInHierarchy && component._enabled && !component._live) Enable(component);
+            if (object._activeInHierarchy && component._enabled && !component._live)
+                Enable(component);
         } else {
-            if (object._activeInHierarchy) break;
-            if (component._live) Disable(component);
+            if (object._activeInHierarchy)
+                break;
+            if (component._live)
+                Disable(component);
         }
     }
-    if (!alive) return;
+    if (!self)
+        return;
     std::vector<Handle<GameObject>> children;
-    for (Transform* child : object._transform->Children()) children.emplace_back(&child->GetGameObject());
+    for (Transform* child : object._transform->Children())
+        children.emplace_back(&child->GetGameObject());
     for (const auto& child : children) {
-        if (GameObject* alive = child.Get()) RefreshActive(*alive);
+        if (GameObject* alive = child.Get())
+            RefreshActive(*alive);
     }
 }
 
 void World::Attached(Component& component) {
     GameObject& object = component.GetGameObject();
-    if (!object._activeInHierarchy) return;
-    const Handle<GameObject> alive(&object);  // OnCreate may destroy the object at once
+    if (!object._activeInHierarchy)
+        return;
+    const Handle<GameObject> self(&object);  // OnCreate may destroy the object at once
     component._created = true;
     component.OnCreate();
-    if (alive && object._activeInHierarchy && component._enabled && !component._live) Enable(component);
+    if (self && object._activeInHierarchy && component._enabled && !component._live)
+        Enable(component);
 }
 
 void World::SetEnabled(Component& component, bool enabled) {
-    if (component._enabled == enabled) return;
+    if (component._enabled == enabled)
+        return;
     component._enabled = enabled;
-    if (!component.GetGameObject()._activeInHierarchy || !component._created) return;
+    if (!component.GetGameObject()._activeInHierarchy || !component._created)
+        return;
     if (enabled && !component._live) {
         Enable(component);
     } else if (!enabled && component._live) {
@@ -117,10 +135,14 @@ void World::SetEnabled(Component& component, bool enabled) {
 
 void World::Enable(Component& component) {
     component._live = true;
-    if (Has(component._callbacks, Callbacks::Update)) _update.Add(component);
-    if (Has(component._callbacks, Callbacks::LateUpdate)) _lateUpdate.Add(component);
-    if (Has(component._callbacks, Callbacks::FixedUpdate)) _fixedUpdate.Add(component);
-    if (!component._started) _pendingStart.emplace_back(&component);
+    if (Has(component._callbacks, Callbacks::Update))
+        _update.Add(component);
+    if (Has(component._callbacks, Callbacks::LateUpdate))
+        _lateUpdate.Add(component);
+    if (Has(component._callbacks, Callbacks::FixedUpdate))
+        _fixedUpdate.Add(component);
+    if (!component._started)
+        _pendingStart.emplace_back(&component);
     component.OnEnable();
 }
 
@@ -134,7 +156,8 @@ void World::Disable(Component& component) {
 }
 
 void World::Destroy(GameObject& object) {
-    if (object._destroying) return;
+    if (object._destroying)
+        return;
     object._destroying = true;
     _pendingObjectDestroys.emplace_back(&object);
 }
@@ -147,26 +170,36 @@ void World::Destroy(Component& component) {
     _pendingComponentDestroys.emplace_back(&component);
 }
 
-void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void World::DestroyImmediate(GameObject& object) {
+    DestroyNow(object);
+}
 
 void World::DestroyNow(GameObject& object) {
+    // A destroy asked for from inside this teardown (an OnDestroy destroying its own object) is this one.
+    if (object._tearingDown)
+        return;
     Handle<GameObject> handle(&object);
     object._destroying = true;
+    object._tearingDown = true;
     if (!object._held) {
         object._held = true;
         RefreshActive(object);
     }
-    if (!handle) return;
+    if (!handle)
+        return;
 
     std::vector<GameObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (Transform* child : subtree[i]->_transform->Children()) subtree.push_back(&child->GetGameObject());
+        for (Transform* child : subtree[i]->_transform->Children())
+            subtree.push_back(&child->GetGameObject());
     }
     std::vector<Handle<Component>> created;
     for (GameObject* member : subtree) {
         member->_destroying = true;
+        member->_tearingDown = true;
         for (const auto& component : member->_components) {
-            if (component->_created) created.emplace_back(component.get());
+            if (component->_created)
+                created.emplace_back(component.get());
         }
     }
     for (const auto& component : created) {
@@ -175,7 +208,8 @@ void World::DestroyNow(GameObject& object) {
             alive->OnDestroy();
         }
     }
-    if (!handle) return;
+    if (!handle)
+        return;
     if (Transform* parent = object._transform->Parent()) {
         std::erase(parent->_children, object._transform);
     } else {
@@ -185,9 +219,11 @@ void World::DestroyNow(GameObject& object) {
     subtree.clear();
     subtree.push_back(&object);
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (Transform* child : subtree[i]->_transform->Children()) subtree.push_back(&child->GetGameObject());
+        for (Transform* child : subtree[i]->_transform->Children())
+            subtree.push_back(&child->GetGameObject());
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) Free(**it);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        Free(**it);
 }
 
 void World::Free(GameObject& object) {
@@ -201,20 +237,24 @@ void World::Free(GameObject& object) {
 
 void World::DestroyNow(Component& component) {
     Handle<Component> handle(&component);
-    if (component._live) Disable(component);
-    if (!handle) return;
+    if (component._live)
+        Disable(component);
+    if (!handle)
+        return;
     if (component._created) {
         component.StopAllCoroutines();
         component.OnDestroy();
     }
-    if (!handle) return;
+    if (!handle)
+        return;
     auto& components = component.GetGameObject()._components;
     std::erase_if(components, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 void World::MoveToScene(GameObject& object, Scene& scene) {
     GameObject& root = object.GetTransform().Root().GetGameObject();
-    if (root._scene == &scene) return;
+    if (root._scene == &scene)
+        return;
     RemoveRoot(root);
     AddRoot(scene, root);
 }
@@ -226,8 +266,10 @@ Scene& World::CreateScene(std::string name) {
 }
 
 void World::RemoveScene(Scene& scene) {
-    if (&scene == _persistentScene) return;
-    while (!scene._roots.empty()) DestroyNow(*scene._roots.back());
+    if (&scene == _persistentScene)
+        return;
+    while (!scene._roots.empty())
+        DestroyNow(*scene._roots.back());
     scene._loaded = false;
     if (_activeScene == &scene) {
         _activeScene = nullptr;
@@ -239,12 +281,14 @@ void World::RemoveScene(Scene& scene) {
         }
     }
     std::erase_if(_scenes, [&](const auto& owned) { return owned.get() == &scene; });
-    if (!_activeScene) _activeScene = &CreateScene("Untitled");
+    if (!_activeScene)
+        _activeScene = &CreateScene("Untitled");
 }
 
 Scene* World::FindScene(std::string_view name) const {
     for (const auto& scene : _scenes) {
-        if (scene->Name() == name && scene.get() != _persistentScene) return scene.get();
+        if (scene->Name() == name && scene.get() != _persistentScene)
+            return scene.get();
     }
     return nullptr;
 }
@@ -252,7 +296,8 @@ Scene* World::FindScene(std::string_view name) const {
 std::vector<Scene*> World::Scenes() const {
     std::vector<Scene*> scenes;
     for (const auto& scene : _scenes) {
-        if (scene.get() != _persistentScene) scenes.push_back(scene.get());
+        if (scene.get() != _persistentScene)
+            scenes.push_back(scene.get());
     }
     scenes.push_back(_persistentScene);
     return scenes;
@@ -261,7 +306,8 @@ std::vector<Scene*> World::Scenes() const {
 void World::FlushStarts() {
     for (std::size_t i = 0; i < _pendingStart.size(); ++i) {
         Component* component = _pendingStart[i].Get();
-        if (!component || !component->_live || component->_started) continue;
+        if (!component || !component->_live || component->_started)
+            continue;
         component->_started = true;
         component->OnStart();
     }
@@ -284,21 +330,25 @@ void World::DispatchApplicationPause(bool paused) {
     std::vector<Handle<Component>> live;
     for (const auto& object : _objects) {
         for (const auto& component : object->_components) {
-            if (component->_live) live.emplace_back(component.get());
+            if (component->_live)
+                live.emplace_back(component.get());
         }
     }
     for (const auto& component : live) {
-        if (Component* alive = component.Get()) alive->OnApplicationPause(paused);
+        if (Component* alive = component.Get())
+            alive->OnApplicationPause(paused);
     }
 }
 
 void World::FlushDestroys() {
     for (std::size_t i = 0; i < _pendingComponentDestroys.size(); ++i) {
-        if (Component* component = _pendingComponentDestroys[i].Get()) DestroyNow(*component);
+        if (Component* component = _pendingComponentDestroys[i].Get())
+            DestroyNow(*component);
     }
     _pendingComponentDestroys.clear();
     for (std::size_t i = 0; i < _pendingObjectDestroys.size(); ++i) {
-        if (GameObject* object = _pendingObjectDestroys[i].Get()) DestroyNow(*object);
+        if (GameObject* object = _pendingObjectDestroys[i].Get())
+            DestroyNow(*object);
     }
     _pendingObjectDestroys.clear();
 }

@@ -56,7 +56,8 @@ public:
     T* FindObjectOfType(bool includeInactive = false) const {
         for (Scene* scene : Scenes()) {
             for (GameObject* root : scene->RootObjects()) {
-                if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+                if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                    return found;
             }
         }
         return nullptr;
