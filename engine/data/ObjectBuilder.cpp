@@ -1,11 +1,13 @@
 #include "engine/data/ObjectBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine::data {
 namespace {
 
-constexpr int kMaxTemplateDepth = 16;
+constexpr std::size_t kMaxTemplateDepth = 16;
 
 }  // namespace
 
@@ -72,18 +74,17 @@ GameObject* ObjectBuilder::BuildObject(const nlohmann::json& description, Scene&
 }
 
 GameObject* ObjectBuilder::BuildCopy(const TemplateRef& source, Scene& scene, Transform* parent, bool top) {
-    if (_depth >= kMaxTemplateDepth) {
-        Log::Error(source->File() + ": templates nest deeper than " + std::to_string(kMaxTemplateDepth) +
-                   " (does it copy itself?)");
+    if (_copying.size() >= kMaxTemplateDepth) {
+        Log::Error(source->File() + ": templates nest deeper than " + std::to_string(kMaxTemplateDepth));
         return nullptr;
     }
-    ++_depth;
+    _copying.push_back(source->Path());
     _templatesInUse.push_back(source);
     _copyScopes.push_back(std::make_unique<IdScope>());
     IdScope& scope = *_copyScopes.back();
     ReadContext context(source->File(), &_resources, _resources.Types());
     GameObject* root = BuildAny(source->Root(), scene, parent, scope, context, top);
-    --_depth;
+    _copying.pop_back();
     return root;
 }
 
@@ -96,6 +97,10 @@ GameObject* ObjectBuilder::BuildInstance(const nlohmann::json& description, Scen
         source = ResolveTemplate(description, context, ok);
         if (!source)
             return nullptr;
+        if (std::find(_copying.begin(), _copying.end(), source->Path()) != _copying.end()) {
+            context.Fail("the template '" + source->Path() + "' copies itself");
+            return nullptr;
+        }
     }
     GameObject* root = BuildCopy(source, scene, parent, top);
     if (!root)

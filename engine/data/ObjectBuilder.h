@@ -73,7 +73,8 @@ private:
     std::vector<std::unique_ptr<IdScope>> _copyScopes;
     std::vector<TemplateRef> _templatesInUse;
     std::vector<PendingFields> _pending;
-    int _depth = 0;
+    // Paths of the templates being copied, outermost first: one met again copies itself.
+    std::vector<std::string> _copying;
 };
 
 }  // namespace engine::data

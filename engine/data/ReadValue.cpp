@@ -52,7 +52,12 @@ std::shared_ptr<const void> ResolveRecordResource(const nlohmann::json& json, st
         ok = context.Fail("resources cannot be referenced here");
         return nullptr;
     }
-    auto found = context.GetResources()->LoadRecord(json["resource"].get<std::string>(), type);
+    const std::string path = json["resource"].get<std::string>();
+    if (context.GetResources()->IsReadingRecord(path)) {
+        ok = context.Fail("'" + path + "' refers to itself (a cycle of records)");
+        return nullptr;
+    }
+    auto found = context.GetResources()->LoadRecord(path, type);
     if (!found)
         ok = context.Fail("the resource could not be loaded");
     return found;
@@ -97,6 +102,8 @@ bool ReadFloats(const nlohmann::json& json, float* values, int count, ReadContex
 
 bool ReadLayerMask(const nlohmann::json& json, LayerMask& mask, ReadContext& context) {
     if (json.is_number_unsigned() || (json.is_number_integer() && json.get<long long>() >= 0)) {
+        if (!std::in_range<std::uint32_t>(json.get<std::uint64_t>()))
+            return context.Fail("a layer mask is 32 bits");
         mask.value = json.get<std::uint32_t>();
         return true;
     }
@@ -104,7 +111,7 @@ bool ReadLayerMask(const nlohmann::json& json, LayerMask& mask, ReadContext& con
         return context.Fail("expected a list of layers 0 to 31");
     LayerMask read;
     for (const nlohmann::json& layer : json) {
-        if (!layer.is_number_integer() || layer.get<int>() < 0 || layer.get<int>() > 31) {
+        if (!layer.is_number_integer() || layer.get<long long>() < 0 || layer.get<long long>() > 31) {
             return context.Fail("expected a list of layers 0 to 31");
         }
         read = read | LayerMask::Of(layer.get<int>());

@@ -14,11 +14,13 @@
 //   std::map<std::string, V>             an object of V by name
 //   a registered record type by value    an object of its fields
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -84,6 +86,11 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
     } else if constexpr (std::is_integral_v<V>) {
         if (!json.is_number_integer())
             return context.Fail("expected a whole number");
+        // A number the field cannot hold is an error, not a silent wrap.
+        const bool fits = json.is_number_unsigned() ? std::in_range<V>(json.get<std::uint64_t>())
+                                                    : std::in_range<V>(json.get<std::int64_t>());
+        if (!fits)
+            return context.Fail("the number is out of range");
         value = json.get<V>();
         return true;
     } else if constexpr (std::is_floating_point_v<V>) {

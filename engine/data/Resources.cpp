@@ -52,7 +52,8 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::filesystem::path& f
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         std::string reason = error.what();
-        if (const std::size_t colon = reason.rfind(": "); colon != std::string::npos)
+        // what() is "[json.exception...] parse error at line L, column C: REASON"; REASON may hold ": " too.
+        if (const std::size_t colon = reason.find(": "); colon != std::string::npos)
             reason = reason.substr(colon + 2);
         Log::Error(file.string() + ": " + LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
                    ": malformed JSON: " + reason);
@@ -76,7 +77,8 @@ TemplateRef Resources::LoadTemplate(std::string_view path) {
 }
 
 std::shared_ptr<const void> Resources::LoadRecord(std::string_view path, std::type_index type) {
-    if (const auto found = _records.find(path); found != _records.end())
+    const std::pair<std::string, std::type_index> key{std::string(path), type};
+    if (const auto found = _records.find(key); found != _records.end())
         return found->second;
     const std::filesystem::path file = ResourceFile(path);
     std::shared_ptr<const void> loaded;
@@ -88,17 +90,20 @@ std::shared_ptr<const void> Resources::LoadRecord(std::string_view path, std::ty
     } else if (json) {
         if (!json->is_object() || !json->contains("type") || !json->contains("fields")) {
             context.Fail("a record needs \"type\" and \"fields\"");
-        } else if ((*json)["type"] != recordType->name) {
-            context.Fail("holds a '" + (*json)["type"].dump() + "', expected '" + recordType->name + "'");
+        } else if (const nlohmann::json& held = (*json)["type"]; held != recordType->name) {
+            context.Fail("holds a '" + (held.is_string() ? held.get<std::string>() : held.dump()) +
+                         "', expected '" + recordType->name + "'");
         } else {
             std::shared_ptr<void> record = recordType->make();
             Step step(context, "fields");
+            _readingRecords.emplace(path);
             recordType->fields.ReadAll(record.get(), (*json)["fields"], context);
+            _readingRecords.erase(_readingRecords.find(path));
             loaded = record;
         }
     }
     // A failed read is remembered too: the error is logged once, not on every request.
-    _records.emplace(std::string(path), loaded);
+    _records.emplace(key, loaded);
     return loaded;
 }
 

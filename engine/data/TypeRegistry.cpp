@@ -29,20 +29,28 @@ void FieldTable::ReadAll(void* owner, const nlohmann::json& fields, ReadContext&
     }
 }
 
+// A name and a class each have one registration: the first stays, so the by-class table never
+// points at a registration that was dropped.
 void TypeRegistry::AddComponent(std::unique_ptr<ComponentType> type) {
-    _componentsByType[type->type] = type.get();
-    const std::string name = type->name;
-    if (!_components.emplace(name, std::move(type)).second) {
-        Log::Warning("component type '" + name + "' is registered twice; the first stays");
+    if (_components.contains(type->name) || _componentsByType.contains(type->type)) {
+        Log::Warning("component type '" + type->name + "' (" + Demangle(type->type.name()) +
+                     ") is registered twice; the first stays");
+        return;
     }
+    _componentsByType.emplace(type->type, type.get());
+    const std::string name = type->name;
+    _components.emplace(name, std::move(type));
 }
 
 void TypeRegistry::AddRecord(std::unique_ptr<RecordType> type) {
-    _recordsByType[type->type] = type.get();
-    const std::string name = type->name;
-    if (!_records.emplace(name, std::move(type)).second) {
-        Log::Warning("record type '" + name + "' is registered twice; the first stays");
+    if (_records.contains(type->name) || _recordsByType.contains(type->type)) {
+        Log::Warning("record type '" + type->name + "' (" + Demangle(type->type.name()) +
+                     ") is registered twice; the first stays");
+        return;
     }
+    _recordsByType.emplace(type->type, type.get());
+    const std::string name = type->name;
+    _records.emplace(name, std::move(type));
 }
 
 const ComponentType* TypeRegistry::FindComponent(std::string_view name) const {

@@ -73,6 +73,8 @@ void* Container::Instance(Binding& binding) {
     }
     _creating = outer;
     binding.creating = false;
+    if (!made)
+        Fail(binding.name + ": its factory made nothing");
     binding.instance = made.get();
     _owned.push_back(std::move(made));
     return binding.instance;
@@ -86,6 +88,10 @@ void* Container::ExtraArgument(std::type_index type) const {
             return argument;
     }
     return nullptr;
+}
+
+std::string Container::NeededBy() const {
+    return _creating ? " (needed by " + _creating->name + ")" : std::string();
 }
 
 void Container::CreateNonLazy() {
@@ -126,8 +132,11 @@ void Container::Inject(GameObject& root) {
 GameObject* Container::InstantiateTemplate(const data::TemplateRef& source, data::InstantiateParams params) {
     if (!params.parent)
         params.parent = _defaultParent.Get();
+    Scene* const scene = params.parent ? nullptr : _defaultScene;
     auto before = std::move(params.beforeActivation);
-    params.beforeActivation = [this, &before](GameObject& copy) {
+    params.beforeActivation = [this, scene, &before](GameObject& copy) {
+        if (scene)
+            copy.GetWorld().MoveToScene(copy, *scene);
         Inject(copy);
         if (before)
             before(copy);

@@ -58,7 +58,7 @@ public:
     T& Resolve() {
         if (T* found = TryResolve<T>())
             return *found;
-        Fail("nothing is bound as " + QualifiedTypeName(typeid(T)));
+        Fail("nothing is bound as " + QualifiedTypeName(typeid(T)) + NeededBy());
     }
     template <class T>
     T* TryResolve() {
@@ -86,6 +86,9 @@ public:
 
     // Where copies made for bindings go (the project container keeps them under its context).
     void SetDefaultParent(Transform* parent) { _defaultParent = Handle<Transform>(parent); }
+    // Where copies without a parent go (a scene's container keeps them in its scene, so they go with
+    // it); else the active scene. The scene must outlive the container.
+    void SetDefaultScene(Scene* scene) { _defaultScene = scene; }
     Container* Parent() const { return _parent; }
 
     [[noreturn]] static void Fail(const std::string& message);
@@ -118,6 +121,8 @@ private:
     void* ResolveErased(std::type_index type);
     void* Instance(Binding& binding);
     void* ExtraArgument(std::type_index type) const;
+    // " (needed by X)" while X is being made, for error lines.
+    std::string NeededBy() const;
 
     Container* _parent;
     std::vector<std::unique_ptr<Binding>> _bindings;
@@ -125,6 +130,7 @@ private:
     std::vector<std::shared_ptr<void>> _owned;
     const Binding* _creating = nullptr;  // whose extra arguments apply while its factory runs
     Handle<Transform> _defaultParent;
+    Scene* _defaultScene = nullptr;
 };
 
 // Component injections, registered once per type: engine::di::RegisterInjection<&Player::Construct>().

@@ -70,6 +70,7 @@ void Contexts::OnSceneBuilt(Scene& scene) {
     Container& project = Project();
     auto container = std::make_unique<Container>(&project);
     Container& sceneContainer = *container;
+    sceneContainer.SetDefaultScene(&scene);
     _scenes[scene.Handle()] = std::move(container);
     for (const auto& root : RootHandles(scene)) {
         if (!root)
