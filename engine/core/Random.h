@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The engine's process-wide random generator, seeded from the operating system's random source at
+// its first use. Main thread only.
+class Random {
+public:
+    // A uniform integer in [min, max); min itself when the range is empty.
+    static int Range(int min, int max);
+    // Restarts the sequence from a known seed, for tests and replays.
+    static void SetSeed(std::uint32_t seed);
+};
+
+}  // namespace engine

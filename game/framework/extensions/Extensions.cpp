@@ -1,0 +1,20 @@
+#include "game/framework/extensions/Extensions.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace Pellrune::Tools::Extensions {
+
+void Extensions::LocalReset(engine::Transform& transform) {
+    transform.SetLocalPosition(glm::vec3(0.0f));
+    transform.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    transform.SetLocalScale(glm::vec3(1.0f));
+}
+
+void Extensions::DestroyChildren(engine::Transform& transform) {
+    // Destruction is deferred, so the child list stays as it is while we walk it.
+    for (engine::Transform* child : transform.Children())
+        transform.GetWorld().Destroy(child->GetGameObject());
+}
+
+}  // namespace Pellrune::Tools::Extensions
