@@ -1,13 +1,13 @@
 #include "engine/EngineTypes.h"
 
-#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
 
 namespace engine {
 
 void RegisterEngineTypes(data::TypeRegistry& types) {
     di::Contexts::RegisterTypes(types);
-    types.Component<audio::AudioMixer>("AudioMixer");
+    audio::RegisterAudioTypes(types);
 }
 
 }  // namespace engine

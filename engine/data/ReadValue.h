@@ -9,6 +9,7 @@
 //   LayerMask                            a list of layer numbers [0, 8], or the bits as a number
 //   Handle<GameObject>, Handle<C>        {"ref": "id"} or {"ref": "id/Child/Path"}; null is empty
 //   TemplateRef                          {"template": "Resource/Path"}
+//   std::shared_ptr<const AudioClip>     {"clip": "Sounds/DoorOpen"} from the audio module; null is none
 //   std::shared_ptr<const R>             {"resource": "Resource/Path"} of a registered record type
 //   std::vector<V>                       an array of V
 //   std::map<std::string, V>             an object of V by name
@@ -31,12 +32,19 @@
 #include "engine/data/ReadContext.h"
 #include "engine/data/Template.h"
 
+namespace engine::audio {
+class AudioClip;
+}
+
 namespace engine::data {
 
 GameObject* ResolveReference(const nlohmann::json& json, ReadContext& context, bool& ok);
 TemplateRef ResolveTemplate(const nlohmann::json& json, ReadContext& context, bool& ok);
 std::shared_ptr<const void> ResolveRecordResource(const nlohmann::json& json, std::type_index type,
                                                   ReadContext& context, bool& ok);
+// Defined with the clip cache, in engine/audio/ClipLibrary.cpp.
+std::shared_ptr<const audio::AudioClip> ResolveClip(const nlohmann::json& json, ReadContext& context,
+                                                    bool& ok);
 bool ReadRecordFields(const nlohmann::json& json, void* record, std::type_index type, ReadContext& context);
 bool ReadEnum(const nlohmann::json& json, std::type_index type, long long& value, ReadContext& context);
 bool ReadFloats(const nlohmann::json& json, float* values, int count, ReadContext& context);
@@ -143,6 +151,12 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
     } else if constexpr (std::is_same_v<V, TemplateRef>) {
         bool ok = true;
         TemplateRef found = ResolveTemplate(json, context, ok);
+        if (ok)
+            value = std::move(found);
+        return ok;
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<const audio::AudioClip>>) {
+        bool ok = true;
+        auto found = ResolveClip(json, context, ok);
         if (ok)
             value = std::move(found);
         return ok;
