@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "game/framework/ApplicationSettings.h"
 #include "game/framework/scenes/SceneNames.h"
+#include "game/framework/states/GameStateMachine.h"
 
 namespace Latchkey {
 namespace {
@@ -45,8 +46,10 @@ Program::Program(const Options& options)
     // Headless frames step a fixed time; the window build will pace real frames.
     _clock = std::make_unique<engine::FixedClock>(options.frameTime);
 
-    _engine.Scenes().SceneLoaded.Subscribe([](engine::Scene& scene, engine::LoadSceneMode) {
+    _engine.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
         engine::Log::Info("scene loaded: " + scene.Name());
+        if (scene.Name() == Quorvane::Constants::SceneNames::Bootstrap)
+            StopUnlessTheGameFlowRuns();
     });
     _engine.Scenes().SceneLoadFailed.Subscribe([this](const std::string& name, engine::LoadSceneMode mode) {
         // Without the scene that replaces everything there is nothing left to run.
@@ -61,6 +64,16 @@ Program::~Program() {
     // Objects go while the services they may still call are there; then the containers.
     _engine.Shutdown();
     _contexts.reset();
+}
+
+void Program::StopUnlessTheGameFlowRuns() {
+    // A project container that could not be filled (its template or installer is broken, as logged
+    // above) leaves nothing to reach the main menu.
+    const auto* flow = _contexts->Project().TryResolve<Quorvane::Infrastructure::GameStateMachine>();
+    if (flow && flow->CurrentState())
+        return;
+    engine::Log::Error("no game state runs after the scene 'Bootstrap' loaded; the game stops");
+    _engine.Quit(1);
 }
 
 void Program::Start() {

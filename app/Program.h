@@ -33,6 +33,7 @@ public:
 
 private:
     void Start();
+    void StopUnlessTheGameFlowRuns();
 
     Options _options;
     engine::Engine _engine;

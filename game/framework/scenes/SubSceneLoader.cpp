@@ -13,9 +13,10 @@ engine::SceneManager& Scenes() {
 }  // namespace
 
 void SubSceneLoader::LoadSubScene(const std::string& name) {
-    if (Scenes().IsLoaded(name))
+    std::erase_if(_runningLoads, [](const auto& load) { return load.second.IsDone(); });
+    if (Scenes().IsLoaded(name) || _runningLoads.contains(name))
         return;
-    Scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive);
+    _runningLoads.emplace(name, Scenes().LoadSceneAsync(name, engine::LoadSceneMode::Additive));
     _loadedScenes.insert(name);
 }
 
@@ -32,6 +33,7 @@ void SubSceneLoader::UnloadAllSubScenes() {
     for (const std::string& name : names)
         UnloadSubScene(name, false);
     _loadedScenes.clear();
+    _runningLoads.clear();
 }
 
 void SubSceneLoader::ShowList() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
+
+#include "engine/core/SceneManager.h"
 
 namespace Quorvane::Stable::SceneManagement {
 
@@ -17,6 +20,8 @@ public:
 
 private:
     inline static std::set<std::string> _loadedScenes;
+    // Loads started here and not yet done: a second request meanwhile would add the scene twice.
+    inline static std::map<std::string, engine::AsyncOperation> _runningLoads;
 };
 
 }  // namespace Quorvane::Stable::SceneManagement

@@ -12,6 +12,10 @@ public:
     engine::Event<> TimeIsOverEvent;
 
     Timer(engine::Component& context, float seconds);
+    // The countdown reads this timer, so it must not outlive it.
+    ~Timer() { StopTimer(); }
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
 
     void StartTimer();
     void Set(float seconds) { _time = _remainingTime = seconds; }

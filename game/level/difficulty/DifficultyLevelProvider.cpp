@@ -5,10 +5,15 @@
 namespace Quorvane::Gameplay::Difficulty {
 
 DifficultyLevelProvider::DifficultyLevelProvider(Stable::AssetManagement::IAssets& assets) {
-    if (const auto table = assets.Load<DifficultyLevelStaticData>(path); table && !table->Levels.empty()) {
+    const auto table = assets.Load<DifficultyLevelStaticData>(path);
+    if (table && !table->Levels.empty()) {
         _levels = *table;
+    } else if (table) {
+        engine::Log::Error(std::string(path) +
+                           ": the difficulty table has no levels; the five default levels are used");
     } else {
-        engine::Log::Error(std::string(path) + ": no difficulty table; the five default levels are used");
+        // The resources have logged why the table could not be read; one error line is enough.
+        engine::Log::Warning(std::string(path) + ": no difficulty table; the five default levels are used");
     }
 }
 

@@ -1,0 +1,84 @@
+#include "tests/play/PlaySupport.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "game/framework/infrastructure/GameLogic.h"
+#include "game/framework/states/GameLoopState.h"
+#include "game/framework/states/LoadMainMenuState.h"
+
+namespace play_test {
+
+AssetCopy::AssetCopy() {
+    std::filesystem::copy(LATCHKEY_ASSET_DIR, _folder.Path(), std::filesystem::copy_options::recursive);
+}
+
+void AssetCopy::Write(std::string_view relative, std::string_view text) const {
+    std::ofstream stream(File(relative), std::ios::binary | std::ios::trunc);
+    stream << text;
+    if (!stream)
+        ADD_FAILURE() << "cannot write " << File(relative);
+}
+
+void AssetCopy::Remove(std::string_view relative) const {
+    if (!std::filesystem::remove(File(relative)))
+        ADD_FAILURE() << "no file " << File(relative);
+}
+
+void AssetCopy::Replace(std::string_view relative, std::string_view from, std::string_view to) const {
+    std::ifstream stream(File(relative), std::ios::binary);
+    std::stringstream buffer;
+    buffer << stream.rdbuf();
+    std::string text = buffer.str();
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos || text.find(from, at + 1) != std::string::npos) {
+        ADD_FAILURE() << "'" << from << "' does not stand once in " << relative;
+        return;
+    }
+    text.replace(at, from.size(), to);
+    Write(relative, text);
+}
+
+FrameLog::FrameLog()
+    : _token(engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
+          const std::int64_t frame =
+              engine::Engine::Exists() ? engine::Engine::Current().Time().FrameCount() : -1;
+          _lines.push_back(Line{frame, level, std::string(text)});
+          if (onLine)
+              onLine(_lines.back());
+      })) {}
+
+FrameLog::~FrameLog() {
+    engine::Log::RemoveSink(_token);
+}
+
+const FrameLog::Line* FrameLog::Find(std::string_view text) const {
+    for (const Line& line : _lines) {
+        if (line.text == text)
+            return &line;
+    }
+    return nullptr;
+}
+
+std::int64_t FrameLog::FrameOf(std::string_view text) const {
+    const Line* line = Find(text);
+    return line ? line->frame : -1;
+}
+
+bool StartLevel(test_support::GameHarness& game) {
+    game.Resolve<Quorvane::Infrastructure::GameLogic>().LoadLevel();
+    return game.RunUntil([&] { return IsCurrent<Quorvane::Infrastructure::States::GameLoopState>(game); });
+}
+
+bool ExitToMainMenu(test_support::GameHarness& game) {
+    game.Resolve<Quorvane::Infrastructure::GameLogic>().ExitToMainMenu();
+    return game.RunUntil([&] { return game.SceneIsActive("MainMenu"); });
+}
+
+Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game) {
+    return game.Resolve<Quorvane::UI::LoadingScreen>();
+}
+
+}  // namespace play_test

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/framework/states/GameStateMachine.h"
+#include "game/services/analytics/Analytics.h"
+#include "game/ui/curtain/LoadingScreen.h"
+#include "support/GameHarness.h"
+#include "support/TempFolder.h"
+
+namespace play_test {
+
+// A copy of the game's assets with single files changed, for runs on broken data.
+class AssetCopy {
+public:
+    AssetCopy();
+
+    std::string Dir() const { return _folder.Path().string(); }
+    std::filesystem::path File(std::string_view relative) const { return _folder.Path() / relative; }
+    void Write(std::string_view relative, std::string_view text) const;
+    void Remove(std::string_view relative) const;
+    // Replaces the one place `from` stands in the file; a test failure when it is not there once.
+    void Replace(std::string_view relative, std::string_view from, std::string_view to) const;
+
+private:
+    test_support::TempFolder _folder;
+};
+
+// Every log line with the frame it was written in.
+class FrameLog {
+public:
+    struct Line {
+        std::int64_t frame;
+        engine::LogLevel level;
+        std::string text;
+    };
+
+    FrameLog();
+    ~FrameLog();
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    // The first line equal to `text`; null when there is none.
+    const Line* Find(std::string_view text) const;
+    // The frame of the first line equal to `text`; -1 when there is none.
+    std::int64_t FrameOf(std::string_view text) const;
+    // Called on each line as it is written, from inside the game.
+    std::function<void(const Line&)> onLine;
+
+private:
+    std::vector<Line> _lines;
+    int _token;
+};
+
+// Notes each analytics event the game sends, while it lives.
+class AnalyticsRecorder final : public Quorvane::Analytics_QV::IAnalyticsBackend {
+public:
+    void LogEvent(const std::string& name) override {
+        events.push_back(name);
+        if (onEvent)
+            onEvent(name);
+    }
+    std::vector<std::string> events;
+    std::function<void(const std::string&)> onEvent;
+};
+
+class ListeningAnalytics {
+public:
+    ListeningAnalytics() : _recorder(std::make_shared<AnalyticsRecorder>()) {
+        Quorvane::Analytics_QV::Analytics::AddBackend(_recorder);
+    }
+    ~ListeningAnalytics() { Quorvane::Analytics_QV::Analytics::RemoveBackend(_recorder); }
+    ListeningAnalytics(const ListeningAnalytics&) = delete;
+    ListeningAnalytics& operator=(const ListeningAnalytics&) = delete;
+
+    AnalyticsRecorder* operator->() const { return _recorder.get(); }
+
+private:
+    std::shared_ptr<AnalyticsRecorder> _recorder;
+};
+
+// Whether the state machine's current state is the container's TState.
+template <class TState>
+bool IsCurrent(test_support::GameHarness& game) {
+    return game.Resolve<Quorvane::Infrastructure::GameStateMachine>().CurrentState() ==
+           &game.Resolve<TState>();
+}
+
+// The level loaded and its loop entered, from the main menu.
+bool StartLevel(test_support::GameHarness& game);
+// Back in the main menu, with its scene loaded.
+bool ExitToMainMenu(test_support::GameHarness& game);
+// The curtain object, shown or not.
+Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game);
+// Objects of the active scene that hold a T, in depth-first order.
+template <class T>
+std::vector<T*> InActiveScene(test_support::GameHarness& game) {
+    std::vector<T*> found;
+    for (engine::GameObject* root : game.Engine().Scenes().GetActiveScene().RootObjects()) {
+        const std::vector<T*> more = root->GetComponentsInChildren<T>(true);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+
+}  // namespace play_test

@@ -1,0 +1,99 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
+#include "tests/play/PlaySupport.h"
+
+namespace play_test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The game program as a player starts it, with its output in a file.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& folder) {
+    const std::filesystem::path output = folder / "output.txt";
+    const std::string command =
+        std::string("'") + LATCHKEY_PROGRAM + "' " + arguments + " > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream stream(output);
+    std::stringstream text;
+    text << stream.rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+TEST(ProgramTest, AHeadlessRunReachesTheMainMenuAndExitsCleanly) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const ProgramRun run =
+        RunProgram("--headless --frames 30 --data-dir '" + data.string() + "'", folder.Path());
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("scene loaded: MainMenu"));
+    EXPECT_THAT(run.output, ::testing::Not(HasSubstr("error")));
+    EXPECT_TRUE(std::filesystem::exists(data / "preferences.json")) << "the settings were stored";
+}
+
+struct BrokenRun {
+    const char* name;
+    std::function<void(const AssetCopy&)> breakIt;
+    const char* said;
+};
+
+void PrintTo(const BrokenRun& broken, std::ostream* out) {
+    *out << broken.name;
+}
+
+class BrokenProgramTest : public ::testing::TestWithParam<BrokenRun> {};
+
+TEST_P(BrokenProgramTest, ExitsWithAFailureWhenNothingCanRun) {
+    const AssetCopy assets;
+    GetParam().breakIt(assets);
+    const test_support::TempFolder folder;
+    const ProgramRun run =
+        RunProgram("--headless --frames 30 --data-dir '" + (folder.Path() / "data").string() +
+                       "' --assets '" + assets.Dir() + "'",
+                   folder.Path());
+
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(GetParam().said));
+    EXPECT_THAT(run.output, HasSubstr("the game stops"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Assets, BrokenProgramTest,
+    ::testing::Values(
+        BrokenRun{"NoMainMenu", [](const AssetCopy& assets) { assets.Remove("Scenes/MainMenu.json"); },
+                  "MainMenu.json: cannot be read"},
+        BrokenRun{"NoProjectContext",
+                  [](const AssetCopy& assets) { assets.Write("Resources/ProjectContext.json", "{\"name\""); },
+                  "ProjectContext.json: line 1, column"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProgramTest, ABadCommandLineIsRefusedWithTheUsage) {
+    const test_support::TempFolder folder;
+    const ProgramRun run = RunProgram("--headless --frames many", folder.Path());
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, HasSubstr("usage: latchkey"));
+}
+
+}  // namespace
+}  // namespace play_test
