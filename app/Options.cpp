@@ -48,13 +48,15 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 error = "--frame-time needs seconds above 0 and at most 1, not '" + *text + "'";
                 return std::nullopt;
             }
-        } else if (argument == "--data-dir" || argument == "--dump-scene" || argument == "--assets") {
+        } else if (argument == "--data-dir" || argument == "--dump-scene" || argument == "--assets" ||
+                   argument == "--input-script") {
             const std::string* text = value();
             if (!text)
                 return std::nullopt;
-            std::string& target = argument == "--data-dir"     ? options.dataDir
-                                  : argument == "--dump-scene" ? options.dumpScene
-                                                               : options.assetDir;
+            std::string& target = argument == "--data-dir"       ? options.dataDir
+                                  : argument == "--dump-scene"   ? options.dumpScene
+                                  : argument == "--input-script" ? options.inputScript
+                                                                 : options.assetDir;
             target = *text;
         } else {
             error = "unknown option '" + argument + "'";

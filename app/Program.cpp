@@ -41,6 +41,13 @@ Program::Program(const Options& options)
     _engine.SetService(&_preferences);
     _engine.SetService(&_quality);
     _engine.Scenes().SetSource(&_sceneSource);
+    _audio = engine::audio::AudioModule::Create(_engine, _resources, !options.headless);
+    if (!options.inputScript.empty()) {
+        _script = std::make_unique<engine::input::ScriptedInput>(
+            engine::input::InputScript::Load(options.inputScript));
+        _script->QuitReached.Subscribe([this] { _engine.Quit(0); });
+        _input.AddSource(*_script);
+    }
     _contexts = std::make_unique<engine::di::Contexts>(_engine, _resources);
     _engine.SetService(_contexts.get());
     // Headless frames step a fixed time; the window build will pace real frames.

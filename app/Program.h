@@ -3,15 +3,19 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/data/JsonSceneSource.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/di/Contexts.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/tween/TweenModule.h"
 
 namespace Latchkey {
 
@@ -28,6 +32,7 @@ public:
 
     engine::Engine& Engine() { return _engine; }
     engine::di::Contexts& Contexts() { return *_contexts; }
+    engine::input::InputModule& Input() { return _input; }
     const engine::data::TypeRegistry& Types() const { return _types; }
     long long FrameCount() const { return _frames; }
 
@@ -43,6 +48,11 @@ private:
     engine::platform::DataFolder _dataFolder;
     engine::platform::PreferenceStore _preferences;
     engine::render::QualitySettings _quality;
+    // The modules in their frame order: input first; they go before the engine and after its objects.
+    engine::input::InputModule _input{_engine};
+    engine::tween::TweenModule _tweens{_engine};
+    std::unique_ptr<engine::audio::AudioModule> _audio;
+    std::unique_ptr<engine::input::ScriptedInput> _script;
     std::unique_ptr<engine::di::Contexts> _contexts;
     std::unique_ptr<engine::Clock> _clock;
     long long _frames = 0;

@@ -33,14 +33,13 @@ public:
     }
 
     void Raise(Args... args) {
-        ++_raising;
+        // The guard keeps the event usable when a handler throws.
+        RaiseGuard guard(*this);
         const std::size_t count = _slots.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (_slots[i].live)
                 _slots[i].handler(args...);
         }
-        --_raising;
-        Compact();
     }
 
     bool HasListeners() const { return _slots.size() > _dead; }
@@ -56,6 +55,15 @@ private:
         Token token;
         Handler handler;
         bool live;
+    };
+
+    struct RaiseGuard {
+        explicit RaiseGuard(Event& event) : event(event) { ++event._raising; }
+        ~RaiseGuard() {
+            --event._raising;
+            event.Compact();
+        }
+        Event& event;
     };
 
     void Compact() {

@@ -203,11 +203,11 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
         value = std::move(read);
         return ok;
     } else if constexpr (std::is_class_v<V> && std::is_default_constructible_v<V>) {
+        // Fields that read well are kept even when others in the record do not.
         V read = value;
-        if (!ReadRecordFields(json, &read, std::type_index(typeid(V)), context))
-            return false;
+        const bool ok = ReadRecordFields(json, &read, std::type_index(typeid(V)), context);
         value = std::move(read);
-        return true;
+        return ok;
     } else {
         static_assert(sizeof(V) == 0, "no reader for this field type");
     }
