@@ -97,3 +97,26 @@ TEST(ProgramTest, ABadCommandLineIsRefusedWithTheUsage) {
 
 }  // namespace
 }  // namespace play_test
+
+namespace play_test {
+namespace {
+
+TEST(ProgramTest, AnInputScriptDrivesTheRunAndABadLineIsSkipped) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path script = folder.Path() / "walk.txt";
+    std::ofstream(script) << "# walk forward, then stop\n"
+                             "0.1 key w down\n"
+                             "0.2 jump higher\n"
+                             "0.3 key w up\n"
+                             "0.5 quit\n";
+    const ProgramRun run = RunProgram("--headless --frames 600 --input-script '" + script.string() +
+                                          "' --data-dir '" + (folder.Path() / "data").string() + "'",
+                                      folder.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("line 3"));
+    EXPECT_THAT(run.output, ::testing::HasSubstr("scene loaded: MainMenu"))
+        << "quit at 0.5 s, after start-up";
+}
+
+}  // namespace
+}  // namespace play_test

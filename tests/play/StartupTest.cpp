@@ -166,7 +166,7 @@ TEST(StartupTest, RunsOneStepPerFrameInOrderFromTheFrameAfterTheBootstrapStateIs
         frames.push_back({game.Resolve<PersistentProgress::PersistentProgressService>().IsInitialized(),
                           game.Resolve<GameAnalytics::AnalyticsService>().IsInitialized(),
                           game.Resolve<Ads::ServiceAds::AdsService>().IsInitialized(),
-                          game.Resolve<Input::InputService>().IsInitialized(),
+                          game.Resolve<Input::InputService>().GameInput().Gameplay().enabled(),
                           IsCurrent<LoadMainMenuState>(game), game.SceneIsActive("MainMenu")});
     };
     note();

@@ -8,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
@@ -108,6 +109,7 @@ protected:
     engine::data::TypeRegistry types;
     engine::data::Resources resources{assets.Path(), GameTypesAndTheProbe(types)};
     engine::Engine engine;
+    engine::input::InputModule input{engine};
     engine::GameObject& services = engine.GetWorld().CreateObject("Services");
     Quorvane::Tools::CoroutineRunner& runner = services.AddComponent<Quorvane::Tools::CoroutineRunner>();
     engine::audio::AudioMixer& mixer = services.AddComponent<engine::audio::AudioMixer>();
