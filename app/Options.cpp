@@ -29,6 +29,10 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
             options.headless = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--start-level") {
+            // The scene is optional: a game on the level scene, as the main menu's start button does.
+            const bool named = i + 1 < arguments.size() && arguments[i + 1].rfind("--", 0) != 0;
+            options.startLevel = named ? arguments[++i] : "Active_Level";
         } else if (argument == "--frames") {
             const std::string* text = value();
             long long frames = 0;

@@ -15,11 +15,13 @@ struct Options {
     std::string dumpScene;
     std::string assetDir;
     std::string inputScript;  // headless input, one event per line
+    std::string startLevel;   // after start-up, start a game on this scene
     bool help = false;
 
     static constexpr const char* kUsage =
         "usage: latchkey [--headless] [--frames N] [--frame-time SECONDS] [--data-dir DIR]\n"
-        "                [--dump-scene FILE] [--assets DIR] [--input-script FILE]\n";
+        "                [--dump-scene FILE] [--assets DIR] [--input-script FILE]\n"
+        "                [--start-level [SCENE]]\n";
 
     // Null, with the reason in `error`, when the arguments cannot be used.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -9,6 +9,7 @@
 #include "game/framework/ApplicationSettings.h"
 #include "game/framework/scenes/SceneNames.h"
 #include "game/framework/states/GameStateMachine.h"
+#include "game/framework/states/LoadLevelState.h"
 
 namespace Latchkey {
 namespace {
@@ -40,6 +41,8 @@ Program::Program(const Options& options)
     _engine.SetService(&_resources);
     _engine.SetService(&_preferences);
     _engine.SetService(&_quality);
+    _engine.AddModule(_physics);
+    _engine.SetService(&_physics);
     _engine.Scenes().SetSource(&_sceneSource);
     _audio = engine::audio::AudioModule::Create(_engine, _resources, !options.headless);
     if (!options.inputScript.empty()) {
@@ -57,6 +60,10 @@ Program::Program(const Options& options)
         engine::Log::Info("scene loaded: " + scene.Name());
         if (scene.Name() == Quorvane::Constants::SceneNames::Bootstrap)
             StopUnlessTheGameFlowRuns();
+        // The main menu finishes its own start in the frame it loads; the game starts in the next.
+        if (scene.Name() == Quorvane::Constants::SceneNames::MainMenu && !_options.startLevel.empty() &&
+            _startLevelAtFrame < 0)
+            _startLevelAtFrame = _frames + 1;
     });
     _engine.Scenes().SceneLoadFailed.Subscribe([this](const std::string& name, engine::LoadSceneMode mode) {
         // Without the scene that replaces everything there is nothing left to run.
@@ -83,6 +90,14 @@ void Program::StopUnlessTheGameFlowRuns() {
     _engine.Quit(1);
 }
 
+void Program::StartLevel() {
+    auto* flow = _contexts->Project().TryResolve<Quorvane::Infrastructure::GameStateMachine>();
+    if (!flow)
+        return;
+    engine::Log::Info("starting a game on '" + _options.startLevel + "'");
+    flow->Enter<Quorvane::Infrastructure::States::LoadLevelState, std::string>(_options.startLevel);
+}
+
 void Program::Start() {
     _started = true;
     _engine.Scenes().LoadSceneAsync(Quorvane::Constants::SceneNames::Bootstrap,
@@ -99,6 +114,8 @@ bool Program::Step(float frameTime) {
         _engine.Quit(1);
     }
     ++_frames;
+    if (_frames == _startLevelAtFrame)
+        StartLevel();
     return !_engine.QuitRequested();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/di/Contexts.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
@@ -39,6 +40,7 @@ public:
 private:
     void Start();
     void StopUnlessTheGameFlowRuns();
+    void StartLevel();
 
     Options _options;
     engine::Engine _engine;
@@ -50,6 +52,7 @@ private:
     engine::render::QualitySettings _quality;
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
+    engine::physics::PhysicsModule _physics;
     engine::tween::TweenModule _tweens{_engine};
     std::unique_ptr<engine::audio::AudioModule> _audio;
     std::unique_ptr<engine::input::ScriptedInput> _script;
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<engine::Clock> _clock;
     long long _frames = 0;
     bool _started = false;
+    long long _startLevelAtFrame = -1;
 };
 
 }  // namespace Latchkey

@@ -8,6 +8,7 @@
 #include "game/framework/tools/CoroutineRunner.h"
 #include "game/level/LevelLogic.h"
 #include "game/level/difficulty/DifficultyLevel.h"
+#include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraFollower.h"
 #include "game/player/FPSController.h"
 #include "game/player/InteractAbility.h"
@@ -35,6 +36,7 @@ void RegisterPlayer(engine::data::TypeRegistry& types) {
     types.Component<FPSController>("FPSController");
     types.Component<InteractAbility>("InteractAbility");
     types.Component<CameraFollower>("CameraFollower");
+    types.Component<BasicRigidBodyPush>("BasicRigidBodyPush");
     engine::di::RegisterInjection<&Player::Construct>();
     engine::di::RegisterInjection<&FPSController::Construct>();
     engine::di::RegisterInjection<&InteractAbility::Construct>();

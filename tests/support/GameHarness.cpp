@@ -4,11 +4,13 @@
 
 namespace test_support {
 
-GameHarness::GameHarness(std::string assetDir) : _log(std::make_unique<LogCapture>()) {
+GameHarness::GameHarness(std::string assetDir, std::string startLevel)
+    : _log(std::make_unique<LogCapture>()) {
     Latchkey::Options options;
     options.headless = true;
     options.dataDir = _data.Path().string();
     options.assetDir = std::move(assetDir);
+    options.startLevel = std::move(startLevel);
     _program = std::make_unique<Latchkey::Program>(options);
 }
 
@@ -18,13 +20,16 @@ GameHarness::~GameHarness() {
 }
 
 void GameHarness::Frames(int count, float frameTime) {
-    for (int i = 0; i < count; ++i) _program->Step(frameTime);
+    for (int i = 0; i < count; ++i)
+        _program->Step(frameTime);
 }
 
 bool GameHarness::RunUntil(const std::function<bool()>& condition, int maxFrames, float frameTime) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
-        if (!_program->Step(frameTime)) return condition();
+        if (condition())
+            return true;
+        if (!_program->Step(frameTime))
+            return condition();
     }
     return condition();
 }

@@ -16,7 +16,7 @@ public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     // `assetDir` empty: the game's own assets.
-    explicit GameHarness(std::string assetDir = {});
+    explicit GameHarness(std::string assetDir = {}, std::string startLevel = {});
     ~GameHarness();
 
     void Frames(int count, float frameTime = kFrameTime);
