@@ -206,9 +206,16 @@ TEST_F(GameFlowTest, TheLevelMakesItsPlayerAtTheStartPointInjected) {
 
     Gameplay::Player& player = scene->Resolve<Gameplay::Player>();
     EXPECT_EQ(InActiveScene<Gameplay::Player>(game), std::vector<Gameplay::Player*>{&player});
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(player.GetTransform().Position(), glm::vec3(0, 0, 4), 1e-5f)));
-    const glm::quat facing = engine::Transform::FromEuler({0, 180, 0});
-    EXPECT_NEAR(std::abs(glm::dot(player.GetTransform().Rotation(), facing)), 1.0f, 1e-5f);
+    // The player's container is placed at the level's start point (the body itself walks and falls).
+    engine::GameObject* start = nullptr;
+    for (engine::GameObject* root : level.RootObjects()) {
+        if (root->Name() == "PlayerStartPoint")
+            start = root;
+    }
+    ASSERT_NE(start, nullptr);
+    const engine::Transform& container = player.GetTransform().Root();
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(container.Position(), start->GetTransform().Position(), 1e-5f)));
+    EXPECT_NEAR(std::abs(glm::dot(container.Rotation(), start->GetTransform().Rotation())), 1.0f, 1e-5f);
 
     EXPECT_TRUE(player.IsConstructed());
     auto* controller = player.GetGameObject().GetComponent<Gameplay::FPSController>();

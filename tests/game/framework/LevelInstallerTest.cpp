@@ -8,10 +8,10 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
+#include "engine/input/InputModule.h"
 #include "game/GameTypes.h"
 #include "game/framework/assets/ResourcesAssetProvider.h"
 #include "game/framework/infrastructure/LevelInstaller.h"
@@ -82,6 +82,9 @@ constexpr const char* kLevelTemplate = R"({
 // The level's installer on a small level of its own, with the services the player's objects ask for.
 class LevelInstallerTest : public ::testing::Test {
 protected:
+    // The player's components go while the services they were given still stand.
+    ~LevelInstallerTest() override { engine.Shutdown(); }
+
     LevelInstallerTest() {
         Write("TestPlayer", kPlayerTemplate);
         Write("TestLevel", kLevelTemplate);
