@@ -49,15 +49,11 @@ void LoggingService::LogError(std::string_view message, Sender sender) {
 }
 
 std::string DebugLogger::GetHexColor(std::string_view senderNamespace) {
-    if (Contains(senderNamespace, "Infrastructure"))
-        return InfrastructureColor;
-    if (Contains(senderNamespace, "Meta"))
-        return MetaColor;
-    if (Contains(senderNamespace, "Gameplay"))
-        return GameplayColor;
-    if (Contains(senderNamespace, "EnemyStates"))
-        return InfrastructureColor;
-    return DefaultColor;
+    // The service's three tests, then one more for the pursuers' states.
+    const std::string color = LoggingService::GetHexColor(senderNamespace);
+    if (color != DefaultColor)
+        return color;
+    return Contains(senderNamespace, "EnemyStates") ? InfrastructureColor : DefaultColor;
 }
 
 std::string DebugLogger::Line(std::string_view message, Sender sender) {

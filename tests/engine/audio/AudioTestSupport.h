@@ -24,66 +24,15 @@
 #include "engine/data/ReadContext.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
+#include "support/ProblemLines.h"
+#include "support/TempAssets.h"
 
 namespace audio_test {
 
 using Lines = std::vector<std::string>;
 
-// The warnings and errors logged while it lives, kept off the console.
-class LogLines {
-public:
-    LogLines()
-        : _token(engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-              if (level != engine::LogLevel::Info)
-                  lines.emplace_back(line);
-          })) {
-        engine::Log::SetConsoleEnabled(false);
-    }
-    ~LogLines() {
-        engine::Log::RemoveSink(_token);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    Lines Take() { return std::exchange(lines, {}); }
-
-    Lines lines;
-
-private:
-    int _token;
-};
-
-// A throwaway assets folder.
-class TempAssets {
-public:
-    TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "latchkey-audio-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        _root = pattern;
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& Root() const { return _root; }
-    // "Sounds/Beep" with ".wav" is Resources/Sounds/Beep.wav.
-    std::filesystem::path Write(std::string_view resource, std::string_view extension,
-                                std::string_view bytes) const {
-        const std::filesystem::path file =
-            _root / "Resources" / (std::string(resource) + std::string(extension));
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        return file;
-    }
-
-private:
-    std::filesystem::path _root;
-};
+using LogLines = test_support::ProblemLines;
+using TempAssets = test_support::TempAssets;
 
 // The bytes of a WAV file, built field by field so tests can break any of them.
 struct WavSpec {

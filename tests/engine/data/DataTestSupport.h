@@ -16,6 +16,8 @@
 #include "engine/data/JsonSceneSource.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
+#include "support/ProblemLines.h"
+#include "support/TempAssets.h"
 
 namespace data_test {
 
@@ -34,65 +36,8 @@ inline Lines Containing(const Lines& lines, std::initializer_list<std::string_vi
     return kept;
 }
 
-// Collects the warnings and errors logged while it lives, and keeps them off the console.
-class LogCapture {
-public:
-    LogCapture()
-        : _token(engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-              if (level != engine::LogLevel::Info)
-                  lines.emplace_back(line);
-          })) {
-        engine::Log::SetConsoleEnabled(false);
-    }
-    ~LogCapture() {
-        engine::Log::RemoveSink(_token);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    Lines Take() { return std::exchange(lines, {}); }
-
-    Lines lines;
-
-private:
-    int _token;
-};
-
-// A throwaway assets folder (Resources/ and Scenes/) that a test fills with small files.
-class TempAssets {
-public:
-    TempAssets() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "latchkey-assets-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary folder");
-        _root = pattern;
-    }
-    ~TempAssets() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_root, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    const std::filesystem::path& Root() const { return _root; }
-
-    // "UI/Panel" is Resources/UI/Panel.json.
-    void Resource(std::string_view path, std::string_view text) const {
-        Write("Resources/" + std::string(path) + ".json", text);
-    }
-    void Scene(std::string_view name, std::string_view text) const {
-        Write("Scenes/" + std::string(name) + ".json", text);
-    }
-    void Write(const std::string& relative, std::string_view text) const {
-        const std::filesystem::path file = _root / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-
-private:
-    std::filesystem::path _root;
-};
+using LogCapture = test_support::ProblemLines;
+using TempAssets = test_support::TempAssets;
 
 // An engine that reads scenes and templates from a TempAssets folder through a test TypeRegistry.
 class DataTest : public ::testing::Test {
