@@ -3,6 +3,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/Haptics.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -10,6 +12,11 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
     di::Contexts::RegisterTypes(types);
     audio::RegisterAudioTypes(types);
     physics::RegisterPhysicsTypes(types);
+    types.Enum<platform::HapticPreset>({{"MediumImpact", platform::HapticPreset::MediumImpact},
+                                        {"HeavyImpact", platform::HapticPreset::HeavyImpact},
+                                        {"Failure", platform::HapticPreset::Failure},
+                                        {"Warning", platform::HapticPreset::Warning}});
+    types.Component<render::Renderer>("Renderer");
 }
 
 }  // namespace engine

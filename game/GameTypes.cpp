@@ -8,6 +8,11 @@
 #include "game/framework/tools/CoroutineRunner.h"
 #include "game/level/LevelLogic.h"
 #include "game/level/difficulty/DifficultyLevel.h"
+#include "game/level/props/DestructibleCrate.h"
+#include "game/level/props/DropCaller.h"
+#include "game/level/props/FallingObject.h"
+#include "game/level/props/FallingObjectPlaceholder.h"
+#include "game/level/props/PushCaller.h"
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraFollower.h"
 #include "game/player/FPSController.h"
@@ -50,6 +55,15 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
     engine::di::RegisterInjection<&LevelLogic::Construct>();
 }
 
+void RegisterLevelProps(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Gameplay;
+    types.Component<DropCaller>("DropCaller");
+    types.Component<PushCaller>("PushCaller");
+    types.Component<FallingObject>("FallingObject");
+    types.Component<FallingObjectPlaceholder>("FallingObjectPlaceholder");
+    types.Component<DestructibleCrate>("DestructibleCrate");
+}
+
 void RegisterEnemies(engine::data::TypeRegistry& types) {
     using namespace Quorvane::Gameplay::Enemies;
     types.Record<EnemyConfig>("EnemyConfig");
@@ -80,6 +94,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     RegisterFramework(types);
     RegisterPlayer(types);
     RegisterLevel(types);
+    RegisterLevelProps(types);
     RegisterEnemies(types);
     RegisterUI(types);
 }

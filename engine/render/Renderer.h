@@ -1,0 +1,41 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace engine::render {
+
+// An axis-aligned box in world space.
+struct Bounds {
+    glm::vec3 centre{0.0f};
+    glm::vec3 size{0.0f};
+
+    glm::vec3 Extents() const { return size * 0.5f; }
+    glm::vec3 Min() const { return centre - Extents(); }
+    glm::vec3 Max() const { return centre + Extents(); }
+};
+
+// Something drawn on its object. For now it knows only the box it occupies, given in the object's
+// local space ("centre", "size"); the rendering module adds what it draws.
+class Renderer : public Component {
+public:
+    const glm::vec3& LocalCentre() const { return _centre; }
+    void SetLocalCentre(const glm::vec3& centre) { _centre = centre; }
+    const glm::vec3& LocalSize() const { return _size; }
+    void SetLocalSize(const glm::vec3& size) { _size = size; }
+
+    // The world-space box that holds the local box as the object is placed, rotated and scaled now.
+    render::Bounds Bounds() const;
+
+    static void Describe(data::Fields<Renderer>& fields) {
+        fields.Add("centre", &Renderer::_centre).Add("size", &Renderer::_size);
+    }
+
+private:
+    glm::vec3 _centre{0.0f};
+    glm::vec3 _size{1.0f};
+};
+
+}  // namespace engine::render
