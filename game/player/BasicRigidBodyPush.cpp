@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ControllerHit.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/level/props/PushCaller.h"
 
 namespace Quorvane::Gameplay {
 
@@ -19,6 +20,9 @@ void BasicRigidBodyPush::OnControllerHit(const engine::ControllerHit& hit) {
         body->AddForce(glm::vec3(hit.moveDirection.x, 0.0f, hit.moveDirection.z) * _pushPower,
                        engine::physics::ForceMode::Impulse);
     }
+    // Pushed or not, the prop's noise maker hears the touch.
+    if (auto* caller = touched.GetComponent<PushCaller>())
+        caller->Push();
 }
 
 }  // namespace Quorvane::Gameplay
