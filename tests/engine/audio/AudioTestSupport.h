@@ -46,7 +46,7 @@ struct WavSpec {
     std::uint32_t extraDataClaim = 0;  // bytes the data chunk claims beyond what it holds
 };
 
-inline std::string WavBytes(const WavSpec& spec) {
+inline std::string WavBytes(const WavSpec& wav) {
     std::string out;
     auto u16 = [&out](std::uint32_t v) {
         out.push_back(static_cast<char>(v & 0xFF));
@@ -57,12 +57,12 @@ inline std::string WavBytes(const WavSpec& spec) {
         u16(v >> 16);
     };
     std::string data;
-    for (const float sample : spec.samples) {
-        if (spec.bits == 16) {
+    for (const float sample : wav.samples) {
+        if (wav.bits == 16) {
             const auto value = static_cast<std::int16_t>(sample * 32767.0f);
             data.push_back(static_cast<char>(value & 0xFF));
             data.push_back(static_cast<char>((value >> 8) & 0xFF));
-        } else if (spec.bits == 32) {
+        } else if (wav.bits == 32) {
             char bytes[4];
             std::memcpy(bytes, &sample, 4);
             data.append(bytes, 4);
@@ -70,24 +70,24 @@ inline std::string WavBytes(const WavSpec& spec) {
             data.push_back(static_cast<char>(128 + sample * 127.0f));
         }
     }
-    const bool extensible = spec.encoding == 0xFFFE;
+    const bool extensible = wav.encoding == 0xFFFE;
     out += "RIFF";
     u32(0);  // readers do not trust the RIFF size; ours ignores it
     out += "WAVE";
-    if (spec.withFormat) {
+    if (wav.withFormat) {
         out += "fmt ";
         u32(extensible ? 40 : 16);
-        u16(spec.encoding);
-        u16(spec.channels);
-        u32(spec.rate);
-        u32(spec.rate * spec.channels * spec.bits / 8);
-        u16(spec.channels * spec.bits / 8);
-        u16(spec.bits);
+        u16(wav.encoding);
+        u16(wav.channels);
+        u32(wav.rate);
+        u32(wav.rate * wav.channels * wav.bits / 8);
+        u16(wav.channels * wav.bits / 8);
+        u16(wav.bits);
         if (extensible) {
             u16(22);
-            u16(spec.bits);
+            u16(wav.bits);
             u32(0);
-            u16(spec.bits == 32 ? 3 : 1);  // the sub-format GUID starts with the real encoding
+            u16(wav.bits == 32 ? 3 : 1);  // the sub-format GUID starts with the real encoding
             out.append(14, '\0');
         }
     }
@@ -95,9 +95,9 @@ inline std::string WavBytes(const WavSpec& spec) {
     u32(3);
     out += "abc";
     out.push_back('\0');  // padding to an even size
-    if (spec.withData) {
+    if (wav.withData) {
         out += "data";
-        u32(static_cast<std::uint32_t>(data.size()) + spec.extraDataClaim);
+        u32(static_cast<std::uint32_t>(data.size()) + wav.extraDataClaim);
         out += data;
     }
     return out;

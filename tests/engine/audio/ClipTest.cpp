@@ -23,8 +23,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
-engine::audio::WavResult Decode(const WavSpec& spec) {
-    const std::string bytes = WavBytes(spec);
+engine::audio::WavResult Decode(const WavSpec& wav) {
+    const std::string bytes = WavBytes(wav);
     return DecodeWav("Test", std::as_bytes(std::span(bytes.data(), bytes.size())));
 }
 
