@@ -7,18 +7,20 @@ namespace engine {
 namespace {
 
 std::mt19937& Generator() {
-    static std::mt19937 generator = [] {
-        std::random_device device;
-        std::array<std::uint32_t, 8> entropy{};
-        for (std::uint32_t& word : entropy)
-            word = device();
-        std::seed_seq seed(entropy.begin(), entropy.end());
-        return std::mt19937(seed);
-    }();
+    static std::mt19937 generator = Random::UnpredictableGenerator();
     return generator;
 }
 
 }  // namespace
+
+std::mt19937 Random::UnpredictableGenerator() {
+    std::random_device device;
+    std::array<std::uint32_t, 8> entropy{};
+    for (std::uint32_t& word : entropy)
+        word = device();
+    std::seed_seq seed(entropy.begin(), entropy.end());
+    return std::mt19937(seed);
+}
 
 int Random::Range(int min, int max) {
     if (max <= min)

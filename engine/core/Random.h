@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace engine {
 
@@ -12,6 +13,8 @@ public:
     static int Range(int min, int max);
     // Restarts the sequence from a known seed, for tests and replays.
     static void SetSeed(std::uint32_t seed);
+    // A new generator seeded from the operating system's random source (never the clock).
+    static std::mt19937 UnpredictableGenerator();
 };
 
 }  // namespace engine

@@ -1,20 +1,12 @@
 #include "game/framework/extensions/RandomExtensions.h"
 
-#include <array>
-#include <cstdint>
+#include "engine/core/Random.h"
 
 namespace Pellrune::Tools::Extensions {
 
 std::mt19937& RandomExtensions::Rng() {
     // From the operating system's random source, never the clock.
-    static std::mt19937 rng = [] {
-        std::random_device device;
-        std::array<std::uint32_t, 8> entropy{};
-        for (std::uint32_t& word : entropy)
-            word = device();
-        std::seed_seq seed(entropy.begin(), entropy.end());
-        return std::mt19937(seed);
-    }();
+    static std::mt19937 rng = engine::Random::UnpredictableGenerator();
     return rng;
 }
 
