@@ -6,7 +6,16 @@
 #include "game/framework/infrastructure/GlobalInstaller.h"
 #include "game/framework/infrastructure/LevelInstaller.h"
 #include "game/framework/tools/CoroutineRunner.h"
+#include "game/framework/unused/ForTest.h"
+#include "game/framework/unused/LevelEntryPoint.h"
+#include "game/framework/unused/SceneEntities.h"
+#include "game/framework/unused/TestBindFactoryInstaller.h"
+#include "game/level/HidePlace.h"
+#include "game/level/Item.h"
+#include "game/level/ItemHandler.h"
+#include "game/level/ItemID.h"
 #include "game/level/LevelLogic.h"
+#include "game/level/PutToInstalledViewItemInstaller.h"
 #include "game/level/difficulty/DifficultyLevel.h"
 #include "game/level/props/DestructibleCrate.h"
 #include "game/level/props/DropCaller.h"
@@ -17,6 +26,7 @@
 #include "game/player/CameraFollower.h"
 #include "game/player/FPSController.h"
 #include "game/player/InteractAbility.h"
+#include "game/player/Inventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerConfig.h"
 #include "game/ui/curtain/LoadingScreen.h"
@@ -33,6 +43,16 @@ void RegisterFramework(engine::data::TypeRegistry& types) {
     types.Component<Infrastructure::LevelInstaller>("LevelInstaller");
 }
 
+// Components that no scene of the game uses, registered so that data can name them.
+void RegisterUnusedFramework(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Infrastructure;
+    types.Component<TestBindFactoryInstaller>("TestBindFactoryInstaller");
+    types.Component<SceneEntities>("SceneEntities");
+    types.Component<LevelEntryPoint>("LevelEntryPoint");
+    types.Component<ForTest>("ForTest");
+    engine::di::RegisterInjection<&SceneEntities::Construct>();
+}
+
 void RegisterPlayer(engine::data::TypeRegistry& types) {
     using namespace Quorvane::Gameplay;
     types.Record<PlayerConfig>("PlayerConfig");
@@ -40,6 +60,7 @@ void RegisterPlayer(engine::data::TypeRegistry& types) {
     types.Component<Player>("Player");
     types.Component<FPSController>("FPSController");
     types.Component<InteractAbility>("InteractAbility");
+    types.Component<Inventory>("Inventory");
     types.Component<CameraFollower>("CameraFollower");
     types.Component<BasicRigidBodyPush>("BasicRigidBodyPush");
     engine::di::RegisterInjection<&Player::Construct>();
@@ -52,6 +73,14 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
     types.Record<Difficulty::DifficultyLevel>("DifficultyLevel");
     types.Record<Difficulty::DifficultyLevelStaticData>("DifficultyLevelStaticData");
     types.Component<LevelLogic>("LevelLogic");
+    types.Enum<ItemID>(ItemIDNames());
+    types.Enum<BodyPostureType>({{"Standing", BodyPostureType::Standing},
+                                 {"Sitting", BodyPostureType::Sitting},
+                                 {"Lying", BodyPostureType::Lying}});
+    types.Component<Item>("Item");
+    types.Component<ItemHandler>("ItemHandler");
+    types.Component<PutToInstalledViewItemInstaller>("PutToInstalledViewItemInstaller");
+    types.Component<HidePlace>("HidePlace");
     engine::di::RegisterInjection<&LevelLogic::Construct>();
 }
 
@@ -92,6 +121,7 @@ void RegisterUI(engine::data::TypeRegistry& types) {
 
 void RegisterGameTypes(engine::data::TypeRegistry& types) {
     RegisterFramework(types);
+    RegisterUnusedFramework(types);
     RegisterPlayer(types);
     RegisterLevel(types);
     RegisterLevelProps(types);

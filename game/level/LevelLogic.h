@@ -36,6 +36,10 @@ public:
     }
     bool IsConstructed() const { return _gameLogic != nullptr; }
 
+    // A caught player's hand-over: the day's cost and the caught or lost window come with the
+    // level loop's own step.
+    void ScreenFadeDelay() {}
+
 private:
     Infrastructure::GameLogic* _gameLogic = nullptr;
     UI::Services::WindowService* _windowService = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/level/progress/LocalPlayerProgress.h"
+
+namespace Quorvane::PersistentProgress {
+
+// Objects that take their state from the player's progress.
+class ISavedProgressReader {
+public:
+    virtual ~ISavedProgressReader() = default;
+    virtual void LoadProgress(const Data::LocalPlayerProgress& progress) = 0;
+};
+
+// Objects that also write their state back into it.
+class ISavedProgress : public ISavedProgressReader {
+public:
+    virtual void UpdateProgress(Data::LocalPlayerProgress& progress) = 0;
+};
+
+}  // namespace Quorvane::PersistentProgress
