@@ -12,6 +12,7 @@
 #include "engine/di/Contexts.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/loc/Localization.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -50,6 +51,7 @@ private:
     engine::platform::DataFolder _dataFolder;
     engine::platform::PreferenceStore _preferences;
     engine::render::QualitySettings _quality;
+    engine::loc::Localization _localization{_engine, _resources.AssetRoot(), &_preferences};
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
     engine::physics::PhysicsModule _physics;

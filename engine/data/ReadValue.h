@@ -10,6 +10,7 @@
 //   Handle<GameObject>, Handle<C>        {"ref": "id"} or {"ref": "id/Child/Path"}; null is empty
 //   TemplateRef                          {"template": "Resource/Path"}
 //   std::shared_ptr<const AudioClip>     {"clip": "Sounds/DoorOpen"} from the audio module; null is none
+//   loc::LocalizedString                 {"table": "UI", "entry": "key"}; null is the empty reference
 //   std::shared_ptr<const R>             {"resource": "Resource/Path"} of a registered record type
 //   std::vector<V>                       an array of V
 //   std::map<std::string, V>             an object of V by name
@@ -36,6 +37,10 @@ namespace engine::audio {
 class AudioClip;
 }
 
+namespace engine::loc {
+class LocalizedString;
+}
+
 namespace engine::data {
 
 GameObject* ResolveReference(const nlohmann::json& json, ReadContext& context, bool& ok);
@@ -45,6 +50,8 @@ std::shared_ptr<const void> ResolveRecordResource(const nlohmann::json& json, st
 // Defined with the clip cache, in engine/audio/ClipLibrary.cpp.
 std::shared_ptr<const audio::AudioClip> ResolveClip(const nlohmann::json& json, ReadContext& context,
                                                     bool& ok);
+// Defined with the localised-string reference, in engine/loc/LocalizedString.cpp.
+bool ReadLocalizedString(const nlohmann::json& json, loc::LocalizedString& value, ReadContext& context);
 bool ReadRecordFields(const nlohmann::json& json, void* record, std::type_index type, ReadContext& context);
 bool ReadEnum(const nlohmann::json& json, std::type_index type, long long& value, ReadContext& context);
 bool ReadFloats(const nlohmann::json& json, float* values, int count, ReadContext& context);
@@ -160,6 +167,8 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
         if (ok)
             value = std::move(found);
         return ok;
+    } else if constexpr (std::is_same_v<V, loc::LocalizedString>) {
+        return ReadLocalizedString(json, value, context);
     } else if constexpr (IsSharedConst<V>::value) {
         using Target = typename IsSharedConst<V>::Target;
         bool ok = true;
