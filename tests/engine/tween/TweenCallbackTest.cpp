@@ -12,19 +12,7 @@ using engine::tween::Ease;
 using ::testing::FloatEq;
 using ::testing::Pointwise;
 
-class TweenCallbackTest : public TweenFixture {
-protected:
-    Gauge& gauge = MakeGauge();
-
-    std::vector<float> AlphaOver(int count, float seconds) {
-        std::vector<float> values;
-        for (int i = 0; i < count; ++i) {
-            engine.Frame(seconds);
-            values.push_back(gauge.Alpha());
-        }
-        return values;
-    }
-};
+class TweenCallbackTest : public GaugeFixture {};
 
 TEST_F(TweenCallbackTest, CompletionMayStartTheNextTweenOnTheSameTarget) {
     int completions = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -38,6 +40,22 @@ protected:
     void Frames(int count, float seconds) {
         for (int i = 0; i < count; ++i)
             engine.Frame(seconds);
+    }
+};
+
+// One gauge to fade, and its alpha read after each frame.
+class GaugeFixture : public TweenFixture {
+protected:
+    Gauge& gauge = MakeGauge();
+
+    // The alpha after each of `count` frames of `seconds`.
+    std::vector<float> AlphaOver(int count, float seconds) {
+        std::vector<float> values;
+        for (int i = 0; i < count; ++i) {
+            engine.Frame(seconds);
+            values.push_back(gauge.Alpha());
+        }
+        return values;
     }
 };
 

@@ -17,20 +17,7 @@ using ::testing::ElementsAreArray;
 using ::testing::FloatEq;
 using ::testing::Pointwise;
 
-class TweenTimingTest : public TweenFixture {
-protected:
-    Gauge& gauge = MakeGauge();
-
-    // The alpha after each of `count` frames.
-    std::vector<float> AlphaOver(int count, float seconds) {
-        std::vector<float> values;
-        for (int i = 0; i < count; ++i) {
-            engine.Frame(seconds);
-            values.push_back(gauge.Alpha());
-        }
-        return values;
-    }
-};
+class TweenTimingTest : public GaugeFixture {};
 
 TEST_F(TweenTimingTest, OneSecondTweenFollowsTheDefaultCurveAndCompletesOnce) {
     int completions = 0;
