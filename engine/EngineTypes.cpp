@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"Failure", platform::HapticPreset::Failure},
                                         {"Warning", platform::HapticPreset::Warning}});
     types.Component<render::Renderer>("Renderer");
+    ui::RegisterUiTypes(types);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/ui/PointerHandlers.h"
 
 namespace engine::ui {
 namespace {
@@ -43,6 +46,82 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     const auto& raycasters = Raycasters();
     for (std::size_t i = 0; i < raycasters.size(); ++i)
         raycasters[i]->Raycast(eventData, results);
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder)
+            return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+}
+
+PointerEventData EventSystem::EventAt(const glm::vec2& position, PointerButton button) {
+    PointerEventData eventData(*this);
+    eventData.position = position;
+    eventData.button = button;
+    std::vector<RaycastResult> results;
+    RaycastAll(eventData, results);
+    // The first hit whose object still lives: a raycaster may report one that went away.
+    for (const RaycastResult& result : results) {
+        if (result.gameObject) {
+            eventData.pointerCurrentRaycast = result;
+            break;
+        }
+    }
+    return eventData;
+}
+
+// Handlers may destroy objects: every target is held by handle and read again after each call.
+void EventSystem::UpdateHover(PointerEventData& eventData) {
+    GameObject* hit = eventData.pointerCurrentRaycast.gameObject.Get();
+    GameObject* target = HandlerObject<IPointerEnterHandler>(hit);
+    if (GameObject* exitTarget = HandlerObject<IPointerExitHandler>(hit); !target)
+        target = exitTarget;
+    if (target == _hovered.Get())
+        return;
+    const Handle<GameObject> entering(target);
+    if (GameObject* left = _hovered.Get()) {
+        _hovered = nullptr;
+        if (auto* handler = HandlerOn<IPointerExitHandler>(*left))
+            handler->OnPointerExit(eventData);
+    }
+    _hovered = entering;
+    if (GameObject* entered = entering.Get()) {
+        if (auto* handler = HandlerOn<IPointerEnterHandler>(*entered))
+            handler->OnPointerEnter(eventData);
+    }
+}
+
+void EventSystem::PointerMove(const glm::vec2& position) {
+    PointerEventData eventData = EventAt(position, PointerButton::Left);
+    UpdateHover(eventData);
+}
+
+void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
+    PointerEventData eventData = EventAt(position, button);
+    UpdateHover(eventData);
+    GameObject* hit = eventData.pointerCurrentRaycast.gameObject.Get();
+    Press& press = PressOf(button);
+    press.upTarget = HandlerObject<IPointerUpHandler>(hit);
+    press.clickTarget = HandlerObject<IPointerClickHandler>(hit);
+    if (GameObject* target = HandlerObject<IPointerDownHandler>(hit)) {
+        if (auto* handler = HandlerOn<IPointerDownHandler>(*target))
+            handler->OnPointerDown(eventData);
+    }
+}
+
+void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
+    PointerEventData eventData = EventAt(position, button);
+    UpdateHover(eventData);
+    const Press press = std::exchange(PressOf(button), Press{});
+    if (GameObject* target = press.upTarget.Get()) {
+        if (auto* handler = HandlerOn<IPointerUpHandler>(*target))
+            handler->OnPointerUp(eventData);
+    }
+    GameObject* clicked = press.clickTarget.Get();
+    if (!clicked ||
+        HandlerObject<IPointerClickHandler>(eventData.pointerCurrentRaycast.gameObject.Get()) != clicked)
+        return;
+    if (auto* handler = HandlerOn<IPointerClickHandler>(*clicked))
+        handler->OnPointerClick(eventData);
 }
 
 void EventSystem::OnEnable() {
@@ -50,6 +129,8 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
+    _hovered = nullptr;
+    _presses = {};
     std::erase_if(EnabledSystems(),
                   [this](const Handle<EventSystem>& system) { return system.Get() == this; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -15,6 +16,16 @@ class IRaycaster;
 
 enum class PointerButton { Left, Right, Middle };
 
+// One interface element under a pointer. Sorting order and depth place it among the hits of every
+// raycaster: the higher, the nearer the top.
+struct RaycastResult {
+    Handle<GameObject> gameObject;
+    const IRaycaster* module = nullptr;
+    float distance = 0.0f;
+    int sortingOrder = 0;
+    int depth = 0;
+};
+
 // What a pointer did at a screen position; made for, and bound to, one event system.
 class PointerEventData {
 public:
@@ -25,16 +36,11 @@ public:
 
     glm::vec2 position{0.0f};
     PointerButton button = PointerButton::Left;
+    // The top-most element under the pointer when the event was sent.
+    RaycastResult pointerCurrentRaycast;
 
 private:
     Handle<EventSystem> _eventSystem;
-};
-
-// One interface element under a pointer.
-struct RaycastResult {
-    Handle<GameObject> gameObject;
-    const IRaycaster* module = nullptr;
-    float distance = 0.0f;
 };
 
 // Finds the interface elements under a pointer; the interface toolkit's canvases implement it.
@@ -55,11 +61,35 @@ public:
     static void AddRaycaster(IRaycaster& raycaster);
     static void RemoveRaycaster(IRaycaster& raycaster);
 
-    // Replaces `results` with the hits of every registered raycaster, in registration order.
+    // Replaces `results` with the hits of every registered raycaster, top-most first: by sorting
+    // order, then depth; equal hits stay in registration order.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+
+    // Pointer input in screen pixels, from a device or a test. Enter and exit go to the nearest
+    // handler of the top-most hit as it changes; up goes to the up handler under the down; a click to the
+    // click handler that was under both the down and the up.
+    void PointerMove(const glm::vec2& position);
+    void PointerDown(const glm::vec2& position, PointerButton button = PointerButton::Left);
+    void PointerUp(const glm::vec2& position, PointerButton button = PointerButton::Left);
+
+    // The object that last had the pointer enter it; null when none.
+    GameObject* Hovered() const { return _hovered.Get(); }
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    struct Press {
+        Handle<GameObject> upTarget;     // the up handler under the down
+        Handle<GameObject> clickTarget;  // the click handler under the down
+    };
+
+    PointerEventData EventAt(const glm::vec2& position, PointerButton button);
+    void UpdateHover(PointerEventData& eventData);
+    Press& PressOf(PointerButton button) { return _presses[static_cast<std::size_t>(button)]; }
+
+    Handle<GameObject> _hovered;
+    std::array<Press, 3> _presses;
 };
 
 }  // namespace engine::ui

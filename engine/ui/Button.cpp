@@ -1,0 +1,13 @@
+#include "engine/ui/Button.h"
+
+#include "engine/ui/EventSystem.h"
+
+namespace engine::ui {
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerButton::Left || !IsInteractable())
+        return;
+    onClick.Raise();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+// Raises onClick when pressed and released over it with the left button while it is interactable.
+class Button final : public Selectable, public IPointerClickHandler {
+public:
+    Event<> onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+    static void Describe(data::Fields<Button>& fields) { DescribeSelectable(fields); }
+};
+
+}  // namespace engine::ui

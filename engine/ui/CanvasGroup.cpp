@@ -1,0 +1,27 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+GroupState CanvasGroup::StateOf(const GameObject& object) {
+    GroupState state;
+    for (const Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+        bool stop = false;
+        for (const auto& component : at->GetGameObject().Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (!group || !group->IsActiveAndEnabled())
+                continue;
+            // Alpha read from data may be out of range; the setter clamps but fields are raw.
+            state.alpha *= std::clamp(group->_alpha, 0.0f, 1.0f);
+            state.interactable = state.interactable && group->_interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group->_blocksRaycasts;
+            stop = stop || group->_ignoreParentGroups;
+        }
+        if (stop)
+            break;
+    }
+    return state;
+}
+
+}  // namespace engine::ui

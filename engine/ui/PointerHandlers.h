@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace engine::ui {
+
+class PointerEventData;
+
+// What a component implements to hear the pointer; the event system sends each event to the
+// nearest object, from the hit one up through its parents, with an enabled component that has it.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& eventData) = 0;
+};
+
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& eventData) = 0;
+};
+
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(PointerEventData& eventData) = 0;
+};
+
+// Pressed and released over the same handler.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+// The first enabled component of `object` that implements H.
+template <class H>
+H* HandlerOn(const GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* handler = dynamic_cast<H*>(component.get()); handler && component->IsActiveAndEnabled())
+            return handler;
+    }
+    return nullptr;
+}
+
+// `from` or its nearest ancestor with an H; null when there is none.
+template <class H>
+GameObject* HandlerObject(GameObject* from) {
+    for (Transform* at = from ? &from->GetTransform() : nullptr; at; at = at->Parent()) {
+        if (HandlerOn<H>(at->GetGameObject()))
+            return &at->GetGameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+class Canvas;
+
+// The layout of an interface element, kept beside its object's Transform. Anchors and pivot are
+// fractions of the parent rectangle; position and size are in canvas units, which the canvas's
+// scale factor turns into pixels.
+class RectTransform final : public Component {
+public:
+    glm::vec2 anchorMin{0.5f};
+    glm::vec2 anchorMax{0.5f};
+    glm::vec2 pivot{0.5f};
+    glm::vec2 anchoredPosition{0.0f};
+    glm::vec2 sizeDelta{100.0f};
+
+    // This element's rectangle in screen pixels: from the parent element's rectangle, or from the
+    // screen when this is a canvas's own element or has no element above it.
+    Rect ScreenRect() const;
+
+    // The nearest canvas on this object or above it; null outside any canvas.
+    Canvas* GetCanvas() const;
+
+    static void Describe(data::Fields<RectTransform>& fields) {
+        fields.Add("anchorMin", &RectTransform::anchorMin)
+            .Add("anchorMax", &RectTransform::anchorMax)
+            .Add("pivot", &RectTransform::pivot)
+            .Add("anchoredPosition", &RectTransform::anchoredPosition)
+            .Add("sizeDelta", &RectTransform::sizeDelta);
+    }
+};
+
+}  // namespace engine::ui

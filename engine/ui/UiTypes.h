@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/data/TypeRegistry.h"
+
+namespace engine::ui {
+
+// The interface components and enums that data files may name.
+void RegisterUiTypes(data::TypeRegistry& types);
+
+}  // namespace engine::ui
