@@ -109,24 +109,24 @@ void AudioSource::ForgetVoices() {
 
 void AudioSource::Pause() {
     _paused = true;
-    if (AudioModule* module = Module()) {
-        if (_main != kNoVoice)
-            module->Backend().SetPaused(_main, true);
-        for (const OneShot& shot : _oneShots)
-            module->Backend().SetPaused(shot.voice, true);
-    }
+    SetVoicesPaused(true);
 }
 
 void AudioSource::UnPause() {
     if (!_paused)
         return;
     _paused = false;
-    if (AudioModule* module = Module()) {
-        if (_main != kNoVoice)
-            module->Backend().SetPaused(_main, false);
-        for (const OneShot& shot : _oneShots)
-            module->Backend().SetPaused(shot.voice, false);
-    }
+    SetVoicesPaused(false);
+}
+
+void AudioSource::SetVoicesPaused(bool paused) {
+    AudioModule* module = Module();
+    if (!module)
+        return;
+    if (_main != kNoVoice)
+        module->Backend().SetPaused(_main, paused);
+    for (const OneShot& shot : _oneShots)
+        module->Backend().SetPaused(shot.voice, paused);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -78,6 +78,7 @@ public:
     static void Describe(data::Fields<AudioSource>& fields);
 
 private:
+    void SetVoicesPaused(bool paused);
     friend class AudioModule;
 
     struct OneShot {
