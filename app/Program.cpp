@@ -41,6 +41,7 @@ Program::Program(const Options& options)
     _engine.SetService(&_resources);
     _engine.SetService(&_preferences);
     _engine.SetService(&_quality);
+    _engine.SetService(&_renderSettings);
     _engine.AddModule(_physics);
     _engine.SetService(&_physics);
     _engine.Scenes().SetSource(&_sceneSource);

@@ -17,6 +17,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenModule.h"
 
 namespace Latchkey {
@@ -51,6 +52,7 @@ private:
     engine::platform::DataFolder _dataFolder;
     engine::platform::PreferenceStore _preferences;
     engine::render::QualitySettings _quality;
+    engine::render::RenderSettings _renderSettings;
     engine::loc::Localization _localization{_engine, _resources.AssetRoot(), &_preferences};
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};

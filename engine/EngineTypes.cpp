@@ -4,7 +4,7 @@
 #include "engine/di/Contexts.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -17,7 +17,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"HeavyImpact", platform::HapticPreset::HeavyImpact},
                                         {"Failure", platform::HapticPreset::Failure},
                                         {"Warning", platform::HapticPreset::Warning}});
-    types.Component<render::Renderer>("Renderer");
+    render::RegisterRenderTypes(types);
     ui::RegisterUiTypes(types);
 }
 

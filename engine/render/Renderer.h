@@ -29,9 +29,11 @@ public:
     // The world-space box that holds the local box as the object is placed, rotated and scaled now.
     render::Bounds Bounds() const;
 
-    static void Describe(data::Fields<Renderer>& fields) {
+    template <class T>
+    static void DescribeRenderer(data::Fields<T>& fields) {
         fields.Add("centre", &Renderer::_centre).Add("size", &Renderer::_size);
     }
+    static void Describe(data::Fields<Renderer>& fields) { DescribeRenderer(fields); }
 
 private:
     glm::vec3 _centre{0.0f};

@@ -1,0 +1,70 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
+
+namespace engine::render {
+
+namespace {
+
+// Enabled cameras in the order they were enabled.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+    for (Camera* camera : EnabledCameras()) {
+        if (camera->GetGameObject().CompareTag("MainCamera"))
+            return camera;
+    }
+    return nullptr;
+}
+
+float Camera::Aspect() {
+    const int height = std::max(platform::Screen::Height(), 1);
+    return static_cast<float>(platform::Screen::Width()) / static_cast<float>(height);
+}
+
+glm::mat4 Camera::ViewMatrix() const {
+    const Transform& transform = GetTransform();
+    // The view has no scale: only where the camera is and where it looks.
+    const glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
+    return glm::inverse(cameraToWorld);
+}
+
+glm::mat4 Camera::ProjectionMatrix() const {
+    return glm::perspective(glm::radians(fieldOfView), Aspect(), nearClipPlane, farClipPlane);
+}
+
+glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
+    const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = ProjectionMatrix() * view;
+    const float depth = -view.z;
+    // Behind the camera w is negative and the point comes out mirrored through the centre; callers
+    // that mark off-screen targets undo that from the sign of z.
+    const float w = clip.w == 0.0f ? 1e-6f : clip.w;
+    const glm::vec2 ndc{clip.x / w, clip.y / w};
+    const glm::vec2 screen{static_cast<float>(platform::Screen::Width()),
+                           static_cast<float>(platform::Screen::Height())};
+    return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, depth};
+}
+
+void Camera::OnEnable() {
+    EnabledCameras().push_back(this);
+}
+
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
+
+}  // namespace engine::render
