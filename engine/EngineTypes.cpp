@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
+#include "engine/loc/LocalizedText.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/RenderTypes.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"Warning", platform::HapticPreset::Warning}});
     render::RegisterRenderTypes(types);
     ui::RegisterUiTypes(types);
+    types.Component<loc::LocalizedText>("LocalizedText");
 }
 
 }  // namespace engine

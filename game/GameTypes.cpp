@@ -30,8 +30,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerConfig.h"
 #include "game/ui/curtain/LoadingScreen.h"
-#include "game/ui/windows/WindowBase.h"
-#include "game/ui/windows/WindowStaticData.h"
+#include "game/ui/UiTypes.h"
 
 namespace Latchkey {
 namespace {
@@ -101,20 +100,8 @@ void RegisterEnemies(engine::data::TypeRegistry& types) {
 }
 
 void RegisterUI(engine::data::TypeRegistry& types) {
-    using namespace Quorvane::UI;
-    using Windows::WindowId;
-    types.Enum<WindowId>({{"None", WindowId::None},
-                          {"MainMenu", WindowId::MainMenu},
-                          {"Settings", WindowId::Settings},
-                          {"AreYouSure", WindowId::AreYouSure},
-                          {"Gotcha", WindowId::Gotcha},
-                          {"GameWin", WindowId::GameWin},
-                          {"GameFail", WindowId::GameFail},
-                          {"BlackBacking", WindowId::BlackBacking}});
-    types.Record<Windows::WindowConfig>("WindowConfig");
-    types.Record<Windows::WindowStaticData>("WindowStaticData");
-    types.Component<Windows::WindowBase>("WindowBase");
-    types.Component<LoadingScreen>("LoadingScreen");
+    Quorvane::UI::RegisterWindowTypes(types);
+    types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                    WriteText("{\"type\": \"WindowStaticData\", \"fields\": {"), "line 1, column", false},
         BrokenFile{"WindowTableUnknownId", kWindows,
                    Replace("\"WindowId\": \"Gotcha\"", "\"WindowId\": \"Gotch\""),
-                   "fields.Configs[1].WindowId", false},
+                   "fields.Configs[0].WindowId", false},
         BrokenFile{"DifficultyTableNotARecord", kDifficulties, WriteText("[]"), "a record needs", false}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -153,7 +153,7 @@ struct LevelStart {
     int levelIndex;
     bool ghostMode;
     int days;
-    std::vector<WindowId> windows;
+    std::vector<std::string> windows;
 };
 
 void PrintTo(const LevelStart& start, std::ostream* out) {
@@ -172,10 +172,10 @@ TEST_P(LevelStartTest, OpensTheBackingThenTheDaysWindowUnderTheInterfaceRootUnle
     const engine::Transform* uiRoot = game.Resolve<UI::Services::UIFactory>().UIRoot();
     ASSERT_NE(uiRoot, nullptr);
     EXPECT_EQ(uiRoot->GetGameObject().GetScene(), &game.Engine().Scenes().GetActiveScene());
-    std::vector<WindowId> opened;
+    std::vector<std::string> opened;
     for (const WindowBase* window : Windows()) {
-        opened.push_back(window->Id());
-        EXPECT_TRUE(window->IsOpen());
+        opened.push_back(window->GetGameObject().Name());
+        EXPECT_TRUE(window->CanvasGroup->BlocksRaycasts()) << "open";
         EXPECT_EQ(window->GetTransform().Parent(), uiRoot);
     }
     EXPECT_THAT(opened, ElementsAreArray(start.windows));
@@ -186,7 +186,7 @@ TEST_P(LevelStartTest, OpensTheBackingThenTheDaysWindowUnderTheInterfaceRootUnle
     EXPECT_EQ(progress->DaysLeft, start.days);
 }
 
-const std::vector<WindowId> kBackingThenDays{WindowId::BlackBacking, WindowId::Gotcha};
+const std::vector<std::string> kBackingThenDays{"BlackBacking", "Gotcha"};
 
 INSTANTIATE_TEST_SUITE_P(
     Difficulties, LevelStartTest,

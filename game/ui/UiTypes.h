@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/data/TypeRegistry.h"
+
+namespace Quorvane::UI {
+
+// The window framework's components and records, and the windows built on it.
+void RegisterWindowTypes(engine::data::TypeRegistry& types);
+
+}  // namespace Quorvane::UI
