@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/di/Container.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyStaticData.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/infrastructure/GlobalInstaller.h"
@@ -10,6 +11,7 @@
 #include "game/framework/unused/LevelEntryPoint.h"
 #include "game/framework/unused/SceneEntities.h"
 #include "game/framework/unused/TestBindFactoryInstaller.h"
+#include "game/level/EnvironmentCustomizer.h"
 #include "game/level/HidePlace.h"
 #include "game/level/Item.h"
 #include "game/level/ItemHandler.h"
@@ -25,12 +27,20 @@
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraFollower.h"
 #include "game/player/FPSController.h"
+#include "game/player/FootstepPlayer.h"
+#include "game/player/Highlighter.h"
 #include "game/player/InteractAbility.h"
 #include "game/player/Inventory.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerConfig.h"
-#include "game/ui/curtain/LoadingScreen.h"
+#include "game/player/feedback/FootstepsStaticData.h"
+#include "game/player/feedback/GroundType.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/buttons/UI_ButtonRewardedAd.h"
+#include "game/ui/curtain/LoadingScreen.h"
+#include "game/ui/pointer/CameraRotationControl.h"
+#include "game/ui/pointer/OnScreenPointerController.h"
+#include "game/ui/pointer/OnScreenPointerObject.h"
 
 namespace Latchkey {
 namespace {
@@ -62,6 +72,10 @@ void RegisterPlayer(engine::data::TypeRegistry& types) {
     types.Component<Inventory>("Inventory");
     types.Component<CameraFollower>("CameraFollower");
     types.Component<BasicRigidBodyPush>("BasicRigidBodyPush");
+    types.Enum<GroundType>(GroundTypeNames());
+    types.Record<FootstepsStaticData>("FootstepsStaticData");
+    types.Component<FootstepPlayer>("FootstepPlayer");
+    types.Component<Highlighter>("Highlighter");
     engine::di::RegisterInjection<&Player::Construct>();
     engine::di::RegisterInjection<&FPSController::Construct>();
     engine::di::RegisterInjection<&InteractAbility::Construct>();
@@ -80,7 +94,9 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
     types.Component<ItemHandler>("ItemHandler");
     types.Component<PutToInstalledViewItemInstaller>("PutToInstalledViewItemInstaller");
     types.Component<HidePlace>("HidePlace");
+    types.Component<EnvironmentCustomizer>("EnvironmentCustomizer");
     engine::di::RegisterInjection<&LevelLogic::Construct>();
+    engine::di::RegisterInjection<&EnvironmentCustomizer::Construct>();
 }
 
 void RegisterLevelProps(engine::data::TypeRegistry& types) {
@@ -97,11 +113,16 @@ void RegisterEnemies(engine::data::TypeRegistry& types) {
     types.Record<EnemyConfig>("EnemyConfig");
     types.Record<PlayerDetectorConfig>("PlayerDetectorConfig");
     types.Record<EnemyStaticData>("EnemyStaticData");
+    types.Component<Enemy>("Enemy");
 }
 
 void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
+    types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
+    types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");
+    types.Component<Quorvane::UI::CameraRotationControl>("CameraRotationControl");
+    types.Component<Quorvane::UI::UI_ButtonRewardedAd>("UI_ButtonRewardedAd");
 }
 
 }  // namespace

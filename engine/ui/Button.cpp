@@ -7,7 +7,7 @@ namespace engine::ui {
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsInteractable())
         return;
-    onClick.Raise();
+    RaiseThenCall(*this, onClick, persistentCalls);
 }
 
 }  // namespace engine::ui

@@ -91,17 +91,70 @@ void EventSystem::UpdateHover(PointerEventData& eventData) {
 }
 
 void EventSystem::PointerMove(const glm::vec2& position) {
+    const Handle<EventSystem> self(this);
     PointerEventData eventData = EventAt(position, PointerButton::Left);
+    eventData.delta = _pointerPosition ? position - *_pointerPosition : glm::vec2(0.0f);
+    _pointerPosition = position;
+    eventData.pressPosition = PressOf(PointerButton::Left).position;
+    eventData.dragging = PressOf(PointerButton::Left).dragging;
     UpdateHover(eventData);
+    if (GameObject* target =
+            HandlerObject<IPointerMoveHandler>(eventData.pointerCurrentRaycast.gameObject.Get())) {
+        if (auto* handler = HandlerOn<IPointerMoveHandler>(*target))
+            handler->OnPointerMove(eventData);
+    }
+    for (const PointerButton button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle}) {
+        if (!self)
+            return;
+        Drag(button, eventData);
+    }
+}
+
+bool EventSystem::ReachesDragThreshold(const Press& press, const GameObject& target,
+                                       const glm::vec2& position) const {
+    const IDragHandler* handler = HandlerOn<IDragHandler>(target);
+    const float threshold = handler && handler->UsesDragThreshold() ? std::max(dragThreshold, 0.0f) : 0.0f;
+    const glm::vec2 moved = position - press.position;
+    return moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
+}
+
+void EventSystem::Drag(PointerButton button, PointerEventData eventData) {
+    const Handle<EventSystem> self(this);
+    Press& press = PressOf(button);
+    GameObject* target = press.dragTarget.Get();
+    if (!target)
+        return;
+    eventData.button = button;
+    eventData.pressPosition = press.position;
+    eventData.dragging = true;
+    if (!press.dragging) {
+        if (!ReachesDragThreshold(press, *target, eventData.position))
+            return;
+        press.dragging = true;
+        if (press.clickTarget.Get() != target)
+            press.clickTarget = nullptr;
+        if (auto* handler = HandlerOn<IBeginDragHandler>(*target))
+            handler->OnBeginDrag(eventData);
+        // The begin handler may have destroyed the target or this, or ended the press.
+        if (!self)
+            return;
+        target = press.dragTarget.Get();
+        if (!target)
+            return;
+    }
+    if (auto* handler = HandlerOn<IDragHandler>(*target))
+        handler->OnDrag(eventData);
 }
 
 void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
     PointerEventData eventData = EventAt(position, button);
+    _pointerPosition = position;
+    eventData.pressPosition = position;
     UpdateHover(eventData);
     GameObject* hit = eventData.pointerCurrentRaycast.gameObject.Get();
     Press& press = PressOf(button);
-    press.upTarget = HandlerObject<IPointerUpHandler>(hit);
-    press.clickTarget = HandlerObject<IPointerClickHandler>(hit);
+    press = Press{HandlerObject<IPointerUpHandler>(hit), HandlerObject<IPointerClickHandler>(hit),
+                  HandlerObject<IDragHandler>(hit), position, false};
     if (GameObject* target = HandlerObject<IPointerDownHandler>(hit)) {
         if (auto* handler = HandlerOn<IPointerDownHandler>(*target))
             handler->OnPointerDown(eventData);
@@ -110,18 +163,26 @@ void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
 
 void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
     PointerEventData eventData = EventAt(position, button);
-    UpdateHover(eventData);
+    eventData.delta = _pointerPosition ? position - *_pointerPosition : glm::vec2(0.0f);
+    _pointerPosition = position;
     const Press press = std::exchange(PressOf(button), Press{});
+    eventData.pressPosition = press.position;
+    eventData.dragging = press.dragging;
+    UpdateHover(eventData);
     if (GameObject* target = press.upTarget.Get()) {
         if (auto* handler = HandlerOn<IPointerUpHandler>(*target))
             handler->OnPointerUp(eventData);
     }
     GameObject* clicked = press.clickTarget.Get();
-    if (!clicked ||
-        HandlerObject<IPointerClickHandler>(eventData.pointerCurrentRaycast.gameObject.Get()) != clicked)
-        return;
-    if (auto* handler = HandlerOn<IPointerClickHandler>(*clicked))
-        handler->OnPointerClick(eventData);
+    if (clicked &&
+        HandlerObject<IPointerClickHandler>(eventData.pointerCurrentRaycast.gameObject.Get()) == clicked) {
+        if (auto* handler = HandlerOn<IPointerClickHandler>(*clicked))
+            handler->OnPointerClick(eventData);
+    }
+    if (GameObject* dragged = press.dragging ? press.dragTarget.Get() : nullptr) {
+        if (auto* handler = HandlerOn<IEndDragHandler>(*dragged))
+            handler->OnEndDrag(eventData);
+    }
 }
 
 void EventSystem::OnEnable() {
@@ -131,6 +192,7 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     _hovered = nullptr;
     _presses = {};
+    _pointerPosition.reset();
     std::erase_if(EnabledSystems(),
                   [this](const Handle<EventSystem>& system) { return system.Get() == this; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -8,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine::ui {
 
@@ -35,6 +37,12 @@ public:
     EventSystem* GetEventSystem() const { return _eventSystem.Get(); }
 
     glm::vec2 position{0.0f};
+    // The movement since the pointer's previous event; zero for a press.
+    glm::vec2 delta{0.0f};
+    // Where the press of this event's button went down.
+    glm::vec2 pressPosition{0.0f};
+    // The press has become a drag: true for begin, drag and end, and for the up and click that end one.
+    bool dragging = false;
     PointerButton button = PointerButton::Left;
     // The top-most element under the pointer when the event was sent.
     RaycastResult pointerCurrentRaycast;
@@ -53,8 +61,17 @@ public:
 };
 
 // Routes pointer input to the interface. The most recently enabled one is current.
+//
+// A press becomes a drag once the pointer has moved dragThreshold pixels from where it went down:
+// the drag handler found under the down hears begin, then drag on that move and every later one,
+// then end after the release's up and click. A drag taken by the clickable that was pressed (a
+// slider) still clicks when released over it; a drag taken by something else (a draggable panel
+// behind a button) cancels the click, so dragging the panel never presses its buttons.
 class EventSystem final : public Component {
 public:
+    // Pixels a press must move before it counts as a drag; negative counts as zero.
+    float dragThreshold = 10.0f;
+
     // Null when no event system is enabled.
     static EventSystem* Current();
 
@@ -66,8 +83,9 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 
     // Pointer input in screen pixels, from a device or a test. Enter and exit go to the nearest
-    // handler of the top-most hit as it changes; up goes to the up handler under the down; a click to the
-    // click handler that was under both the down and the up.
+    // handler of the top-most hit as it changes; move to the nearest move handler of the hit; up goes to
+    // the up handler under the down; a click to the click handler that was under both the down and the
+    // up. Drags follow moves only: send the last move before the release.
     void PointerMove(const glm::vec2& position);
     void PointerDown(const glm::vec2& position, PointerButton button = PointerButton::Left);
     void PointerUp(const glm::vec2& position, PointerButton button = PointerButton::Left);
@@ -78,18 +96,29 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    static void Describe(data::Fields<EventSystem>& fields) {
+        fields.Add("dragThreshold", &EventSystem::dragThreshold);
+    }
+
 private:
     struct Press {
         Handle<GameObject> upTarget;     // the up handler under the down
-        Handle<GameObject> clickTarget;  // the click handler under the down
+        Handle<GameObject> clickTarget;  // the click handler under the down; cleared by another's drag
+        Handle<GameObject> dragTarget;   // the drag handler under the down
+        glm::vec2 position{0.0f};
+        bool dragging = false;
     };
 
     PointerEventData EventAt(const glm::vec2& position, PointerButton button);
     void UpdateHover(PointerEventData& eventData);
+    void Drag(PointerButton button, PointerEventData eventData);
+    bool ReachesDragThreshold(const Press& press, const GameObject& target, const glm::vec2& position) const;
     Press& PressOf(PointerButton button) { return _presses[static_cast<std::size_t>(button)]; }
 
     Handle<GameObject> _hovered;
     std::array<Press, 3> _presses;
+    // Where the pointer's last event was; none before the first.
+    std::optional<glm::vec2> _pointerPosition;
 };
 
 }  // namespace engine::ui

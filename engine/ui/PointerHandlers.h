@@ -39,6 +39,36 @@ public:
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
 };
 
+// Moves of the pointer over it, pressed or not; the event's delta is the movement since the last one.
+class IPointerMoveHandler {
+public:
+    virtual ~IPointerMoveHandler() = default;
+    virtual void OnPointerMove(PointerEventData& eventData) = 0;
+};
+
+// A drag is a press that moved; the drag handler nearest to the pressed object takes it for the
+// whole gesture, wherever the pointer goes, and hears begin and end too when it implements them.
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+    // False for handlers that follow the pointer from the first pixel (a slider's knob): their drag
+    // begins with the first move instead of after the event system's drag threshold.
+    virtual bool UsesDragThreshold() const { return true; }
+};
+
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
 // The first enabled component of `object` that implements H.
 template <class H>
 H* HandlerOn(const GameObject& object) {

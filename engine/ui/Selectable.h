@@ -5,7 +5,7 @@
 
 namespace engine::ui {
 
-// An interface element the player can operate: buttons, and later sliders, toggles and drop-downs.
+// An interface element the player can operate: buttons, sliders, toggles and drop-downs.
 class Selectable : public Component {
 public:
     bool Interactable() const { return _interactable; }

@@ -7,6 +7,7 @@
 #include "game/player/FPSController.h"
 #include "game/player/Player.h"
 #include "support/GameHarness.h"
+#include "tests/play/PlaySupport.h"
 
 namespace play_test {
 namespace {
@@ -18,6 +19,7 @@ class FirstPersonTest : public ::testing::Test {
 protected:
     FirstPersonTest() : game({}, "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return Controller() != nullptr; }, 900));
+        EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
         game.Frames(30);  // settle on the floor
     }
 

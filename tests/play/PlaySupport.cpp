@@ -8,6 +8,7 @@
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/LoadMainMenuState.h"
+#include "game/ui/windows/WindowBase.h"
 
 namespace play_test {
 
@@ -70,6 +71,12 @@ std::int64_t FrameLog::FrameOf(std::string_view text) const {
 bool StartLevel(test_support::GameHarness& game) {
     game.Resolve<Quorvane::Infrastructure::GameLogic>().LoadLevel();
     return game.RunUntil([&] { return IsCurrent<Quorvane::Infrastructure::States::GameLoopState>(game); });
+}
+
+bool CloseWindows(test_support::GameHarness& game) {
+    for (Quorvane::UI::Windows::WindowBase* window : InActiveScene<Quorvane::UI::Windows::WindowBase>(game))
+        window->CloseWindow();
+    return game.RunUntil([&] { return InActiveScene<Quorvane::UI::Windows::WindowBase>(game).empty(); });
 }
 
 bool ExitToMainMenu(test_support::GameHarness& game) {

@@ -96,6 +96,8 @@ bool IsCurrent(test_support::GameHarness& game) {
 
 // The level loaded and its loop entered, from the main menu.
 bool StartLevel(test_support::GameHarness& game);
+// Closes every window of the active scene, as the player would, and waits until they have gone.
+bool CloseWindows(test_support::GameHarness& game);
 // Back in the main menu, with its scene loaded.
 bool ExitToMainMenu(test_support::GameHarness& game);
 // The curtain object, shown or not.

@@ -14,6 +14,7 @@
 #include "game/player/Player.h"
 #include "game/services/analytics/Analytics.h"
 #include "support/GameHarness.h"
+#include "tests/play/PlaySupport.h"
 
 namespace play_test {
 namespace {
@@ -39,6 +40,7 @@ class PlayerItemsTest : public ::testing::Test {
 protected:
     PlayerItemsTest() : game({}, "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return FindPlayer() != nullptr; }, 900));
+        EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
         game.Frames(30);  // settle on the floor
         player = FindPlayer();
         inventory = player->GetInventory();

@@ -29,8 +29,12 @@ void LevelInstaller::InstallBindings(engine::di::Container& container) {
     } else {
         engine::Log::Error("LevelInstaller: the player template holds no CameraFollower");
     }
-    if (Gameplay::LevelLogic* levelLogic = LevelLogic.Get())
+    if (Gameplay::LevelLogic* levelLogic = LevelLogic.Get()) {
         container.Bind<Gameplay::LevelLogic>().FromInstance(*levelLogic);
+        // The player exists only from here on, so the level cannot name it in its scene file.
+        if (player)
+            levelLogic->SetPlayer(*player);
+    }
     SetFPS();
 }
 

@@ -8,7 +8,8 @@
 
 namespace Quorvane::Infrastructure {
 
-// The level scene's bindings: the player made at the start point, its camera rig and the level's logic.
+// The level scene's bindings: the player made at the start point (handed to the level's logic), its
+// camera rig and the level's logic.
 class LevelInstaller final : public engine::di::Installer {
 public:
     void InstallBindings(engine::di::Container& container) override;

@@ -10,6 +10,9 @@ public:
     void Initialize() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // No interstitial advert is ever shown: the level's quiet-moment hook returns at once.
+    void TryShowInterstitialAdWithTimer(bool /*showCountdown*/) {}
+
 private:
     bool _isInitialized = false;
 };

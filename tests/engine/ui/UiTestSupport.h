@@ -18,8 +18,8 @@ namespace ui_test {
 
 namespace ui = engine::ui;
 
-// An engine with an event system and one canvas at the reference resolution; the screen size is
-// process-wide, so every test gets it back as it was.
+// An engine with an event system and one canvas at the reference resolution; the screen size and
+// safe area are process-wide, so every test gets them back as they were.
 class UiFixture : public ::testing::Test {
 protected:
     engine::Engine engine;
@@ -27,7 +27,10 @@ protected:
         engine.GetWorld().CreateObject("EventSystem").AddComponent<ui::EventSystem>();
     ui::Canvas& canvas = MakeCanvas("Canvas", 0);
 
-    ~UiFixture() override { engine::platform::Screen::SetSize(1920, 1080); }
+    ~UiFixture() override {
+        engine::platform::Screen::SetSize(1920, 1080);
+        engine::platform::Screen::ResetSafeArea();
+    }
 
     ui::Canvas& MakeCanvas(const std::string& name, int sortingOrder) {
         engine::GameObject& object = engine.GetWorld().CreateObject(name);

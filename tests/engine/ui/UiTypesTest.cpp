@@ -2,7 +2,11 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace {
@@ -47,6 +51,26 @@ TEST_F(UiTypesTest, SceneFilesNameTheInterfaceTypesAndTheirFields) {
     EXPECT_EQ(image.Sprite(), "UI/Panel");
     for (const char* other : {"Canvas", "GraphicRaycaster", "EventSystem"})
         EXPECT_NE(types.FindComponent(other), nullptr) << other;
+}
+
+TEST_F(UiTypesTest, TheControlsReadTheirSettingsAndKeepThemInRange) {
+    // Members are read in any order: a value past a range read later is still kept inside it.
+    auto& slider = dynamic_cast<ui::Slider&>(
+        Load("Slider", {{"value", 7}, {"minValue", 0}, {"maxValue", 4}, {"wholeNumbers", true}}));
+    EXPECT_FLOAT_EQ(slider.Value(), 4);
+    EXPECT_TRUE(slider.WholeNumbers());
+    EXPECT_TRUE(dynamic_cast<ui::Toggle&>(Load("Toggle", {{"isOn", true}})).IsOn());
+    auto& dropdown =
+        dynamic_cast<ui::Dropdown&>(Load("Dropdown", {{"options", {"Low", "High"}}, {"value", 3}}));
+    EXPECT_EQ(dropdown.Options(), (std::vector<std::string>{"Low", "High"}));
+    EXPECT_EQ(dropdown.Value(), 1);
+    auto& raw = dynamic_cast<ui::RawImage&>(
+        Load("RawImage", {{"texture", "UI/Stripes"}, {"uvRect", {0.5, 0, 2, 1}}}));
+    EXPECT_EQ(raw.Texture(), "UI/Stripes");
+    EXPECT_EQ(raw.UvRect(), (ui::Rect{{0.5f, 0}, {2, 1}}));
+    EXPECT_FLOAT_EQ(dynamic_cast<ui::EventSystem&>(Load("EventSystem", {{"dragThreshold", 4}})).dragThreshold,
+                    4);
+    EXPECT_NE(types.FindComponent("SafeArea"), nullptr);
 }
 
 }  // namespace

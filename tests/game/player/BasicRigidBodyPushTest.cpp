@@ -13,10 +13,10 @@ protected:
     BasicRigidBodyPushTest() {
         Floor();
         push = Build({{"name", "Body"},
-                       {"components",
-                        {{{"type", "BasicRigidBodyPush"},
-                          {"fields", {{"_pushLayers", {12}}, {"_canPush", true}, {"_pushPower", 1}}}}}}})
-                    .GetComponent<Quorvane::Gameplay::BasicRigidBodyPush>();
+                      {"components",
+                       {{{"type", "BasicRigidBodyPush"},
+                         {"fields", {{"_pushLayers", {12}}, {"_canPush", true}, {"_pushPower", 1}}}}}}})
+                   .GetComponent<Quorvane::Gameplay::BasicRigidBodyPush>();
         chair = &Build({{"template", "Props/PushableChair"}}, glm::vec3(0, 0, 0));
         Frames(5);
     }

@@ -9,6 +9,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 #include "engine/data/ObjectBuilder.h"
@@ -62,6 +63,8 @@ protected:
         engine.AddModule(physics);
         engine.SetService(&physics);
         engine.SetService(&resources);
+        // The player's footstep records read their clips through the audio module.
+        audio = engine::audio::AudioModule::Create(engine, resources, false);
         difficulty = std::make_unique<Difficulty::DifficultyLevelProvider>(assets);
         staticData = std::make_unique<Quorvane::Services::StaticData::StaticDataService>(assets);
         staticData->Initialize();
@@ -141,6 +144,7 @@ protected:
     engine::input::InputModule input{engine};
     engine::data::TypeRegistry types;
     engine::data::Resources resources{LATCHKEY_ASSET_DIR, types};
+    std::unique_ptr<engine::audio::AudioModule> audio;
     Quorvane::Stable::AssetManagement::ResourcesAssetProvider assets;
     engine::World& world = engine.GetWorld();
     GameObject& host = world.CreateObject("Services");

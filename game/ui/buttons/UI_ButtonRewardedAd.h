@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/data/TypeRegistry.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace Quorvane::UI {
+
+// Stand-in for the rewarded-advert button: a left click pays out under its key; adverts come later.
+class UI_ButtonRewardedAd final : public engine::Component, public engine::ui::IPointerClickHandler {
+public:
+    // The name of what was earned: the key at the moment of the payout.
+    engine::Event<std::string> OnRewardReceivedEvent;
+
+    const std::string& RewardKey() const { return _rewardKey; }
+    void SetRewardKey(std::string newKey) { _rewardKey = std::move(newKey); }
+
+    void OnPointerClick(engine::ui::PointerEventData& eventData) override;
+    void OnClick();
+
+    static void Describe(engine::data::Fields<UI_ButtonRewardedAd>& fields) {
+        fields.Add("_rewardKey", &UI_ButtonRewardedAd::_rewardKey);
+    }
+
+private:
+    std::string _rewardKey = "reward_1";
+};
+
+}  // namespace Quorvane::UI

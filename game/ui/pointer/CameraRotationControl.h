@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/data/TypeRegistry.h"
+
+namespace Quorvane::UI {
+
+// A demonstration left in the project that no scene uses: each frame it turns its object by the
+// keyboard axes, one degree per frame, "Horizontal" (a/d, left/right arrows) about y and "Vertical"
+// (s/w, down/up arrows) about x, after its current rotation.
+class CameraRotationControl final : public engine::Component {
+public:
+    void OnUpdate() override;
+
+    // -1, 0 or 1 from the keys held at the last input update; 0 without input.
+    static float Horizontal();
+    static float Vertical();
+
+    static void Describe(engine::data::Fields<CameraRotationControl>& fields) {
+        fields.Add("speed", &CameraRotationControl::speed);
+    }
+
+private:
+    float speed = 1.0f;  // never read, as in the original demonstration
+};
+
+}  // namespace Quorvane::UI

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/input/InputModule.h"
+#include "game/ui/pointer/CameraRotationControl.h"
+
+namespace ui_test {
+namespace {
+
+using Quorvane::UI::CameraRotationControl;
+
+TEST(CameraRotationControlTest, HeldKeysTurnItOneDegreePerFrameAboutTheirAxes) {
+    engine::Engine engine;
+    engine::input::InputModule input{engine};
+    engine::GameObject& object = engine.GetWorld().CreateObject("Camera");
+    object.AddComponent<CameraRotationControl>();
+    engine::Transform& transform = object.GetTransform();
+
+    input.GetKeyboard().SetKey("rightArrow", true);
+    for (int i = 0; i < 10; ++i)
+        engine.Frame(0.02f);
+    EXPECT_NEAR(transform.LocalEulerAngles().y, 10.0f, 1e-3f)
+        << "one degree per frame, whatever the frame time";
+    EXPECT_NEAR(transform.LocalEulerAngles().x, 0.0f, 1e-3f);
+
+    input.GetKeyboard().SetKey("rightArrow", false);
+    input.GetKeyboard().SetKey("s", true);
+    for (int i = 0; i < 5; ++i)
+        engine.Frame(0.5f);
+    EXPECT_NEAR(transform.LocalEulerAngles().x, 355.0f, 1e-3f) << "five degrees down";
+    EXPECT_NEAR(transform.LocalEulerAngles().y, 10.0f, 1e-3f);
+
+    input.GetKeyboard().SetKey("s", false);
+    engine.Frame(0.02f);
+    const glm::quat still = transform.LocalRotation();
+    engine.Frame(0.02f);
+    EXPECT_EQ(transform.LocalRotation(), still) << "no keys, no turn";
+    engine.Shutdown();
+}
+
+}  // namespace
+}  // namespace ui_test
