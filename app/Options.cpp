@@ -43,6 +43,14 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (argument == "--screenshot-frame") {
+            const std::string* text = value();
+            if (!text)
+                return std::nullopt;
+            if (!ToNumber(*text, options.screenshotFrame) || options.screenshotFrame < 1) {
+                error = "--screenshot-frame needs a whole number of 1 or more, not '" + *text + "'";
+                return std::nullopt;
+            }
         } else if (argument == "--frame-time") {
             const std::string* text = value();
             if (!text)
@@ -53,19 +61,24 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
         } else if (argument == "--data-dir" || argument == "--dump-scene" || argument == "--assets" ||
-                   argument == "--input-script") {
+                   argument == "--input-script" || argument == "--screenshot") {
             const std::string* text = value();
             if (!text)
                 return std::nullopt;
             std::string& target = argument == "--data-dir"       ? options.dataDir
                                   : argument == "--dump-scene"   ? options.dumpScene
                                   : argument == "--input-script" ? options.inputScript
+                                  : argument == "--screenshot"   ? options.screenshot
                                                                  : options.assetDir;
             target = *text;
         } else {
             error = "unknown option '" + argument + "'";
             return std::nullopt;
         }
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        error = "--screenshot draws a frame of the window build and cannot be used with --headless";
+        return std::nullopt;
     }
     return options;
 }

@@ -16,12 +16,14 @@ struct Options {
     std::string assetDir;
     std::string inputScript;  // headless input, one event per line
     std::string startLevel;   // after start-up, start a game on this scene
+    std::string screenshot;   // the window build: write this frame as a PNG and exit
+    long long screenshotFrame = 5;
     bool help = false;
 
     static constexpr const char* kUsage =
         "usage: latchkey [--headless] [--frames N] [--frame-time SECONDS] [--data-dir DIR]\n"
         "                [--dump-scene FILE] [--assets DIR] [--input-script FILE]\n"
-        "                [--start-level [SCENE]]\n";
+        "                [--start-level [SCENE]] [--screenshot FILE [--screenshot-frame N]]\n";
 
     // Null, with the reason in `error`, when the arguments cannot be used.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -1,10 +1,14 @@
 #include "app/Program.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "app/SceneDump.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/window/Cursor.h"
 #include "game/GameTypes.h"
 #include "game/framework/ApplicationSettings.h"
 #include "game/framework/scenes/SceneNames.h"
@@ -42,6 +46,12 @@ Program::Program(const Options& options)
     _engine.SetService(&_preferences);
     _engine.SetService(&_quality);
     _engine.SetService(&_renderSettings);
+    _engine.SetService(&_renderPipeline);
+    if (!options.headless)
+        OpenWindow();
+    if (!_render)
+        _render = std::make_unique<engine::render::RenderModule>(
+            _engine, std::make_unique<engine::render::NullRenderBackend>());
     _engine.AddModule(_physics);
     _engine.SetService(&_physics);
     _engine.Scenes().SetSource(&_sceneSource);
@@ -54,8 +64,12 @@ Program::Program(const Options& options)
     }
     _contexts = std::make_unique<engine::di::Contexts>(_engine, _resources);
     _engine.SetService(_contexts.get());
-    // Headless frames step a fixed time; the window build will pace real frames.
-    _clock = std::make_unique<engine::FixedClock>(options.frameTime);
+    // Headless frames step a fixed time, and so does a screenshot, so that it shows the same frame
+    // each run; the window build otherwise paces real frames.
+    if (_window && options.screenshot.empty())
+        _clock = std::make_unique<engine::SteadyClock>();
+    else
+        _clock = std::make_unique<engine::FixedClock>(options.frameTime);
 
     _engine.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
         engine::Log::Info("scene loaded: " + scene.Name());
@@ -79,6 +93,42 @@ Program::~Program() {
     // Objects go while the services they may still call are there; then the containers.
     _engine.Shutdown();
     _contexts.reset();
+    if (_windowInput)
+        _input.RemoveSource(*_windowInput);
+}
+
+void Program::OpenWindow() {
+    engine::window::WindowOptions windowOptions;
+    windowOptions.title = "Latchkey";
+    _window = engine::window::Window::Open(windowOptions, _windowError);
+    if (!_window)
+        return;
+    try {
+        _render = std::make_unique<engine::render::RenderModule>(
+            _engine, std::make_unique<engine::render::gl::GlRenderBackend>());
+    } catch (const std::exception& error) {
+        _windowError = std::string("cannot draw in the window: ") + error.what();
+        _window.reset();
+        return;
+    }
+    _windowInput = std::make_unique<engine::window::WindowInput>(_engine, *_window);
+    _input.AddSource(*_windowInput);
+}
+
+void Program::FinishWindowFrame() {
+    if (!_options.screenshot.empty() && _frames == _options.screenshotFrame) {
+        std::string error;
+        if (_render->SaveScreenshot(_options.screenshot, error)) {
+            engine::Log::Info("screenshot of frame " + std::to_string(_frames) + " written to '" +
+                              _options.screenshot + "'");
+            _screenshotTaken = true;
+            _engine.Quit(0);
+        } else {
+            engine::Log::Error("the screenshot cannot be written: " + error);
+            _engine.Quit(1);
+        }
+    }
+    _window->Present(_engine.VSyncCount());
 }
 
 void Program::StopUnlessTheGameFlowRuns() {
@@ -97,6 +147,8 @@ void Program::StartLevel() {
         return;
     engine::Log::Info("starting a game on '" + _options.startLevel + "'");
     flow->Enter<Quorvane::Infrastructure::States::LoadLevelState, std::string>(_options.startLevel);
+    // Looking round takes the pointer until the game shows its cursor again.
+    engine::window::Cursor::SetLocked(true);
 }
 
 void Program::Start() {
@@ -117,14 +169,28 @@ bool Program::Step(float frameTime) {
     ++_frames;
     if (_frames == _startLevelAtFrame)
         StartLevel();
+    if (_window)
+        FinishWindowFrame();
     return !_engine.QuitRequested();
 }
 
 int Program::Run() {
+    if (!_options.headless && !_window) {
+        std::fprintf(stderr,
+                     "latchkey: cannot open a window (%s); run 'latchkey --headless' or './play --headless' "
+                     "to play without one\n",
+                     _windowError.c_str());
+        return 1;
+    }
     while (!_options.frames || _frames < *_options.frames) {
         if (!Step(_clock->NextFrameTime()))
             break;
         _clock->Pace(_engine.TargetFrameRate());
+    }
+    if (!_options.screenshot.empty() && !_screenshotTaken && _engine.ExitCode() == 0) {
+        engine::Log::Error("the game stopped before frame " + std::to_string(_options.screenshotFrame) +
+                           "; no screenshot was written");
+        return 1;
     }
     if (!_options.dumpScene.empty() && !WriteSceneDump(_options.dumpScene, _engine.GetWorld(), _types)) {
         return 1;

@@ -17,12 +17,17 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/RenderModule.h"
+#include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/window/Window.h"
+#include "engine/window/WindowInput.h"
 
 namespace Latchkey {
 
-// The whole game: the engine with its services, started at the scene "Bootstrap".
+// The whole game: the engine with its services, started at the scene "Bootstrap". Headless runs
+// never start SDL; the window build draws into a window and paces frames on the real clock.
 class Program {
 public:
     explicit Program(const Options& options);
@@ -36,6 +41,7 @@ public:
     engine::Engine& Engine() { return _engine; }
     engine::di::Contexts& Contexts() { return *_contexts; }
     engine::input::InputModule& Input() { return _input; }
+    engine::render::RenderModule& Render() { return *_render; }
     const engine::data::TypeRegistry& Types() const { return _types; }
     long long FrameCount() const { return _frames; }
 
@@ -43,6 +49,9 @@ private:
     void Start();
     void StopUnlessTheGameFlowRuns();
     void StartLevel();
+    void OpenWindow();
+    // After a frame of the window build: the screenshot when it is due, then the frame is shown.
+    void FinishWindowFrame();
 
     Options _options;
     engine::Engine _engine;
@@ -53,6 +62,7 @@ private:
     engine::platform::PreferenceStore _preferences;
     engine::render::QualitySettings _quality;
     engine::render::RenderSettings _renderSettings;
+    engine::render::RenderPipelineSettings _renderPipeline;
     engine::loc::Localization _localization{_engine, _resources.AssetRoot(), &_preferences};
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
@@ -62,6 +72,12 @@ private:
     std::unique_ptr<engine::input::ScriptedInput> _script;
     std::unique_ptr<engine::di::Contexts> _contexts;
     std::unique_ptr<engine::Clock> _clock;
+    // The window goes after the renderer that draws into its context and the input that reads it.
+    std::unique_ptr<engine::window::Window> _window;
+    std::unique_ptr<engine::window::WindowInput> _windowInput;
+    std::unique_ptr<engine::render::RenderModule> _render;
+    std::string _windowError;
+    bool _screenshotTaken = false;
     long long _frames = 0;
     bool _started = false;
     long long _startLevelAtFrame = -1;

@@ -29,6 +29,13 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
+std::vector<Camera*> Camera::AllInDrawOrder() {
+    std::vector<Camera*> cameras = EnabledCameras();
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
 float Camera::Aspect() {
     const int height = std::max(platform::Screen::Height(), 1);
     return static_cast<float>(platform::Screen::Width()) / static_cast<float>(height);

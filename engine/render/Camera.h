@@ -1,11 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/LayerMask.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine::render {
+
+// What a camera fills its picture with before it draws: the sky, a solid colour, or nothing at
+// all (it keeps what the cameras below drew and only starts a fresh depth, as a held-item view does).
+enum class CameraClearFlags { Skybox, SolidColor, Depth };
 
 // A perspective view of the world through its object: it looks down the object's forward (-z) with
 // y up, over the whole screen.
@@ -14,9 +21,17 @@ public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+    // The layers of the objects this camera draws.
+    LayerMask cullingMask = LayerMask::Everything();
+    // Cameras draw from the lowest depth up; a higher one lands on top.
+    float depth = 0.0f;
 
     // The enabled camera on an object tagged "MainCamera" that was enabled first; null when none.
     static Camera* Main();
+    // Every enabled camera by depth, lowest first; equal depths keep the order they were enabled in.
+    static std::vector<Camera*> AllInDrawOrder();
 
     // Screen width over height.
     static float Aspect();
@@ -33,7 +48,11 @@ public:
     static void Describe(data::Fields<Camera>& fields) {
         fields.Add("fieldOfView", &Camera::fieldOfView)
             .Add("nearClipPlane", &Camera::nearClipPlane)
-            .Add("farClipPlane", &Camera::farClipPlane);
+            .Add("farClipPlane", &Camera::farClipPlane)
+            .Add("clearFlags", &Camera::clearFlags)
+            .Add("backgroundColor", &Camera::backgroundColor)
+            .Add("cullingMask", &Camera::cullingMask)
+            .Add("depth", &Camera::depth);
     }
 };
 

@@ -10,8 +10,9 @@
 
 namespace engine::render {
 
-// Draws one primitive mesh in a colour, scaled by its object. Cameras cull it by its object's layer;
-// the rendering-layer mask is a separate set of bits for effects that pick renderers.
+// Draws one primitive mesh in a colour on its local box (centre and size), placed by its object. Cameras cull
+// it by its object's layer; the rendering-layer mask is a separate set of bits for effects that pick
+// renderers.
 class MeshRenderer final : public Renderer {
 public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <glm/common.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Transform.h"
 
@@ -19,6 +20,10 @@ render::Bounds Renderer::Bounds() const {
         high = corner == 0 ? point : glm::max(high, point);
     }
     return render::Bounds{(low + high) * 0.5f, high - low};
+}
+
+glm::mat4 Renderer::BoxToWorld() const {
+    return glm::scale(glm::translate(GetTransform().LocalToWorld(), _centre), _size);
 }
 
 }  // namespace engine::render

@@ -28,6 +28,8 @@ public:
 
     // The world-space box that holds the local box as the object is placed, rotated and scaled now.
     render::Bounds Bounds() const;
+    // Places a unit shape on the local box: the object's placement, then the box's centre and size.
+    glm::mat4 BoxToWorld() const;
 
     template <class T>
     static void DescribeRenderer(data::Fields<T>& fields) {

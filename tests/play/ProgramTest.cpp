@@ -1,16 +1,14 @@
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
-#include <sstream>
 #include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 #include "tests/play/PlaySupport.h"
 
@@ -19,24 +17,11 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// The game program as a player starts it, with its output in a file.
-struct ProgramRun {
-    int exitCode = -1;
-    std::string output;
-};
+using test_support::ProgramRun;
 
+// The game program as a player starts it.
 ProgramRun RunProgram(const std::string& arguments, const std::filesystem::path& folder) {
-    const std::filesystem::path output = folder / "output.txt";
-    const std::string command =
-        std::string("'") + LATCHKEY_PROGRAM + "' " + arguments + " > '" + output.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    ProgramRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream stream(output);
-    std::stringstream text;
-    text << stream.rdbuf();
-    run.output = text.str();
-    return run;
+    return test_support::RunProgram(LATCHKEY_PROGRAM, arguments, folder);
 }
 
 TEST(ProgramTest, AHeadlessRunReachesTheMainMenuAndExitsCleanly) {

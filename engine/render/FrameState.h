@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine::render {
+
+// One mesh to draw: where it stands and the colour it is drawn in.
+struct DrawItem {
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+};
+
+struct OutlineItem {
+    PrimitiveMesh mesh = PrimitiveMesh::Box;
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+    float widthPixels = 0.0f;
+};
+
+// A light in world space; the colour has the intensity multiplied in.
+struct LightItem {
+    LightType type = LightType::Point;
+    glm::vec3 position{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};
+    glm::vec3 color{1.0f};
+    float range = 10.0f;
+    float spotAngle = 30.0f;
+};
+
+// What one camera draws, in draw order.
+struct CameraView {
+    const Camera* camera = nullptr;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;
+    glm::vec4 clearColor{0.0f};  // the sky or the background colour
+    std::vector<DrawItem> items;
+    std::vector<OutlineItem> outlines;
+    std::vector<LightItem> lights;  // the strongest ones the quality level allows
+    int culledByMask = 0;
+    int culledByFrustum = 0;
+};
+
+// An interface rectangle in window pixels (origin bottom left): a filled quad or a run of text.
+struct UiItem {
+    enum class Kind { Quad, Text };
+    Kind kind = Kind::Quad;
+    glm::vec2 min{0.0f};
+    glm::vec2 size{0.0f};
+    glm::vec4 color{1.0f};  // with the canvas groups' alpha multiplied in
+    float fill = 1.0f;      // the share of the width drawn, from the left
+    std::string text;
+    float fontPixels = 14.0f;
+};
+
+struct Ambient {
+    glm::vec3 sky{0.0f};
+    glm::vec3 equator{0.0f};
+    glm::vec3 ground{0.0f};
+};
+
+// Everything one frame draws, worked out from the world before any backend sees it.
+struct FrameState {
+    glm::ivec2 windowSize{0};
+    glm::ivec2 sceneSize{0};  // the offscreen picture of the 3D scene, at the render scale
+    float renderScale = 1.0f;
+    bool softSpotEdges = true;
+    Ambient ambient;
+    RenderSettings settings;  // fog and sky as they were this frame
+    std::vector<CameraView> cameras;
+    std::vector<UiItem> ui;
+
+    int DrawnRenderers() const {
+        int drawn = 0;
+        for (const CameraView& view : cameras)
+            drawn += static_cast<int>(view.items.size());
+        return drawn;
+    }
+};
+
+}  // namespace engine::render

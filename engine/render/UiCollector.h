@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/render/FrameState.h"
+
+namespace engine::render {
+
+// The interface to draw over the scene: every enabled canvas by sort order (equal orders as found),
+// and in each its images and texts in hierarchy order, so later siblings land on top. A canvas
+// nested in another is drawn as a canvas of its own.
+std::vector<UiItem> CollectInterface(const World& world);
+
+}  // namespace engine::render

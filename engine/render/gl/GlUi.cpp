@@ -1,0 +1,103 @@
+#include "engine/render/gl/GlUi.h"
+
+#include <cstddef>
+
+#include "engine/core/Log.h"
+#include "engine/render/gl/Shaders.h"
+
+namespace engine::render::gl {
+
+GlUi::GlUi() : _program(kUiVertexShader, kUiFragmentShader) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_buffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+
+    std::string error;
+    _font = FontAtlas::Load(FontAtlas::kDefaultFont, error);
+    if (!_font) {
+        Log::Error("render: " + error + "; interface texts are not drawn");
+        return;
+    }
+    glGenTextures(1, &_atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, FontAtlas::kAtlasSize, FontAtlas::kAtlasSize, 0, GL_RED,
+                 GL_UNSIGNED_BYTE, _font->Coverage().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlUi::~GlUi() {
+    if (_atlasTexture)
+        glDeleteTextures(1, &_atlasTexture);
+    glDeleteBuffers(1, &_buffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+void GlUi::AddQuad(std::vector<Vertex>& vertices, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                   glm::vec2 uvMax) {
+    // The atlas's v runs down while screen y runs up.
+    const Vertex lowLeft{min, {uvMin.x, uvMax.y}};
+    const Vertex lowRight{{max.x, min.y}, uvMax};
+    const Vertex highRight{max, {uvMax.x, uvMin.y}};
+    const Vertex highLeft{{min.x, max.y}, uvMin};
+    for (const Vertex& vertex : {lowLeft, lowRight, highRight, lowLeft, highRight, highLeft})
+        vertices.push_back(vertex);
+}
+
+void GlUi::DrawQuads(const std::vector<Vertex>& vertices, const glm::vec4& color, bool textured) {
+    if (vertices.empty())
+        return;
+    _program.Set("color", color);
+    _program.Set("textured", textured ? 1 : 0);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+void GlUi::Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize) {
+    if (items.empty())
+        return;
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    _program.Set("windowSize", glm::vec2(windowSize));
+    _program.Set("atlas", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _atlasTexture);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    std::vector<Vertex> vertices;
+    for (const UiItem& item : items) {
+        if (item.color.a <= 0.0f)
+            continue;
+        vertices.clear();
+        if (item.kind == UiItem::Kind::Quad) {
+            const glm::vec2 size{item.size.x * item.fill, item.size.y};
+            AddQuad(vertices, item.min, item.min + size, glm::vec2(0.0f), glm::vec2(0.0f));
+            DrawQuads(vertices, item.color, false);
+        } else if (_font) {
+            for (const GlyphQuad& glyph : _font->Layout(item.text, item.fontPixels, item.min, item.size))
+                AddQuad(vertices, glyph.min, glyph.max, glyph.uvMin, glyph.uvMax);
+            DrawQuads(vertices, item.color, true);
+        }
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace engine::render::gl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/render/FontAtlas.h"
+#include "engine/render/FrameState.h"
+#include "engine/render/gl/GlProgram.h"
+
+namespace engine::render::gl {
+
+// Draws the interface over the window: quads in their colour, texts from the font atlas, blended.
+// Without the font the texts are left out (logged once).
+class GlUi {
+public:
+    GlUi();
+    ~GlUi();
+    GlUi(const GlUi&) = delete;
+    GlUi& operator=(const GlUi&) = delete;
+
+    void Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize);
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+    };
+    void DrawQuads(const std::vector<Vertex>& vertices, const glm::vec4& color, bool textured);
+    static void AddQuad(std::vector<Vertex>& vertices, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
+                        glm::vec2 uvMax);
+
+    GlProgram _program;
+    GLuint _vertexArray = 0;
+    GLuint _buffer = 0;
+    GLuint _atlasTexture = 0;
+    std::unique_ptr<FontAtlas> _font;
+};
+
+}  // namespace engine::render::gl

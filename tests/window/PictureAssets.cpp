@@ -1,0 +1,56 @@
+#include "tests/window/PictureAssets.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace window_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream stream(file);
+    return nlohmann::json::parse(stream);
+}
+
+void WriteJson(const fs::path& file, const nlohmann::json& json) {
+    std::ofstream(file) << json.dump(1);
+}
+
+// Sets the colour of every component of `type` on objects named `name`, at any depth.
+void Recolour(nlohmann::json& object, const std::string& name, const std::string& type,
+              const nlohmann::json& color) {
+    if (object.value("name", "") == name) {
+        for (nlohmann::json& component : object["components"]) {
+            if (component.value("type", "") == type)
+                component["fields"]["color"] = color;
+        }
+    }
+    if (object.contains("children")) {
+        for (nlohmann::json& child : object["children"])
+            Recolour(child, name, type, color);
+    }
+}
+
+}  // namespace
+
+fs::path PictureAssets(const fs::path& source, const fs::path& folder) {
+    const fs::path assets = folder / "assets";
+    fs::copy(source, assets, fs::copy_options::recursive);
+
+    const fs::path levelFile = assets / "Scenes" / "Active_Level.json";
+    nlohmann::json level = ReadJson(levelFile);
+    for (nlohmann::json& object : level["objects"])
+        Recolour(object, "Floor", "MeshRenderer", {0.1, 0.2, 0.9, 1.0});
+    WriteJson(levelFile, level);
+
+    // The days window dims the whole screen as the level starts.
+    const fs::path gotchaFile = assets / "Resources" / "UI" / "Windows" / "Gotcha.json";
+    nlohmann::json gotcha = ReadJson(gotchaFile);
+    Recolour(gotcha, "Gotcha", "Image", {0, 0, 0, 0});
+    WriteJson(gotchaFile, gotcha);
+    return assets;
+}
+
+}  // namespace window_test
