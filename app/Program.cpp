@@ -8,12 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/gl/GlRenderBackend.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/window/Cursor.h"
 #include "game/GameTypes.h"
 #include "game/framework/ApplicationSettings.h"
 #include "game/framework/scenes/SceneNames.h"
 #include "game/framework/states/GameStateMachine.h"
 #include "game/framework/states/LoadLevelState.h"
+#include "game/level/LevelLogic.h"
 
 namespace Latchkey {
 namespace {
@@ -147,8 +149,14 @@ void Program::StartLevel() {
         return;
     engine::Log::Info("starting a game on '" + _options.startLevel + "'");
     flow->Enter<Quorvane::Infrastructure::States::LoadLevelState, std::string>(_options.startLevel);
-    // Looking round takes the pointer until the game shows its cursor again.
-    engine::window::Cursor::SetLocked(true);
+}
+
+void Program::UpdateCursor() {
+    // Looking round takes the pointer while a game runs, unless a window wants it.
+    const bool looking =
+        Quorvane::Gameplay::LevelLogic::Instance.Get() && !engine::ui::CanvasGroup::AnyTakesPointer();
+    engine::window::Cursor::SetLocked(looking);
+    _mousePointer.SetEnabled(!looking);
 }
 
 void Program::Start() {
@@ -169,8 +177,10 @@ bool Program::Step(float frameTime) {
     ++_frames;
     if (_frames == _startLevelAtFrame)
         StartLevel();
-    if (_window)
+    if (_window) {
+        UpdateCursor();
         FinishWindowFrame();
+    }
     return !_engine.QuitRequested();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenModule.h"
+#include "engine/ui/MousePointer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 
@@ -49,6 +50,7 @@ private:
     void Start();
     void StopUnlessTheGameFlowRuns();
     void StartLevel();
+    void UpdateCursor();
     void OpenWindow();
     // After a frame of the window build: the screenshot when it is due, then the frame is shown.
     void FinishWindowFrame();
@@ -66,6 +68,7 @@ private:
     engine::loc::Localization _localization{_engine, _resources.AssetRoot(), &_preferences};
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
+    engine::ui::MousePointer _mousePointer{_engine};
     engine::physics::PhysicsModule _physics;
     engine::tween::TweenModule _tweens{_engine};
     std::unique_ptr<engine::audio::AudioModule> _audio;

@@ -1,8 +1,33 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {
+
+namespace {
+
+std::vector<CanvasGroup*>& EnabledGroups() {
+    static std::vector<CanvasGroup*> groups;
+    return groups;
+}
+
+}  // namespace
+
+void CanvasGroup::OnEnable() {
+    EnabledGroups().push_back(this);
+}
+
+void CanvasGroup::OnDisable() {
+    std::erase(EnabledGroups(), this);
+}
+
+bool CanvasGroup::AnyTakesPointer() {
+    return std::any_of(EnabledGroups().begin(), EnabledGroups().end(), [](const CanvasGroup* group) {
+        return group->_blocksRaycasts && StateOf(group->GetGameObject()).blocksRaycasts;
+    });
+}
 
 GroupState CanvasGroup::StateOf(const GameObject& object) {
     GroupState state;

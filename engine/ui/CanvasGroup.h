@@ -30,6 +30,12 @@ public:
 
     // The combination of every enabled group on `object` and its ancestors.
     static GroupState StateOf(const GameObject& object);
+    // Whether some enabled group takes the pointer now: one that, with the groups above it, blocks
+    // raycasts, as a shown window does. The window build frees the cursor while one does.
+    static bool AnyTakesPointer();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(data::Fields<CanvasGroup>& fields) {
         fields.Add("alpha", &CanvasGroup::_alpha)
