@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -57,8 +58,9 @@ struct UiItem {
     Kind kind = Kind::Quad;
     glm::vec2 min{0.0f};
     glm::vec2 size{0.0f};
-    glm::vec4 color{1.0f};  // with the canvas groups' alpha multiplied in
-    float fill = 1.0f;      // the share of the width drawn, from the left
+    glm::vec4 color{1.0f};     // with the canvas groups' alpha multiplied in
+    float fill = 1.0f;         // the share of the width drawn, from the left
+    glm::mat3 toScreen{1.0f};  // from the laid-out rectangle to where it shows (scale, rotation)
     std::string text;
     float fontPixels = 14.0f;
 };

@@ -13,10 +13,12 @@
 namespace engine::render {
 namespace {
 
-UiItem ItemFor(const ui::Graphic& graphic, const ui::Rect& rect, float alpha) {
+UiItem ItemFor(const ui::Graphic& graphic, const ui::RectTransform& rectTransform, float alpha) {
+    const ui::Rect rect = rectTransform.ScreenRect();
     UiItem item;
     item.min = rect.min;
     item.size = rect.size;
+    item.toScreen = rectTransform.LayoutToScreen();
     item.color = graphic.Color();
     item.color.a *= alpha;
     return item;
@@ -34,15 +36,14 @@ void CollectObject(const GameObject& object, const ui::Canvas& canvas, std::vect
         const bool drawsImage = image && image->IsActiveAndEnabled();
         const bool drawsText = text && text->IsActiveAndEnabled() && !text->GetText().empty();
         if (drawsImage || drawsText) {
-            const ui::Rect rect = rectTransform->ScreenRect();
             const float alpha = ui::CanvasGroup::StateOf(object).alpha;
             if (drawsImage) {
-                UiItem item = ItemFor(*image, rect, alpha);
+                UiItem item = ItemFor(*image, *rectTransform, alpha);
                 item.fill = image->FillAmount();
                 items.push_back(std::move(item));
             }
             if (drawsText) {
-                UiItem item = ItemFor(*text, rect, alpha);
+                UiItem item = ItemFor(*text, *rectTransform, alpha);
                 item.kind = UiItem::Kind::Text;
                 item.text = text->GetText();
                 item.fontPixels = static_cast<float>(std::max(text->FontSize(), 1)) * canvas.ScaleFactor();

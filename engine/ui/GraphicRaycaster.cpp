@@ -24,7 +24,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (!graphic.IsActiveAndEnabled() || !graphic.RaycastTarget())
             continue;
         const RectTransform* rect = graphic.GetRectTransform();
-        if (!rect || rect->GetCanvas() != canvas || !rect->ScreenRect().Contains(eventData.position))
+        if (!rect || rect->GetCanvas() != canvas || !rect->ShowsScreenPoint(eventData.position))
             continue;
         if (!CanvasGroup::StateOf(graphic.GetGameObject()).blocksRaycasts)
             continue;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/mat3x3.hpp>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,17 +25,20 @@ glm::vec2 PivotOnScreen(const RectTransform& rect) {
 }  // namespace
 
 glm::vec2 ScreenToLocalPoint(const RectTransform& rect, const glm::vec2& screenPoint) {
-    return (screenPoint - PivotOnScreen(rect)) / PixelsPerUnit(rect);
+    const glm::mat3 toScreen = rect.LayoutToScreen();
+    const glm::vec2 laidOut = std::abs(glm::determinant(toScreen)) < 1e-12f
+                                  ? PivotOnScreen(rect)
+                                  : glm::vec2(glm::inverse(toScreen) * glm::vec3(screenPoint, 1.0f));
+    return (laidOut - PivotOnScreen(rect)) / PixelsPerUnit(rect);
 }
 
 glm::vec2 LocalToScreenPoint(const RectTransform& rect, const glm::vec2& localPoint) {
-    return PivotOnScreen(rect) + localPoint * PixelsPerUnit(rect);
+    const glm::vec2 laidOut = PivotOnScreen(rect) + localPoint * PixelsPerUnit(rect);
+    return glm::vec2(rect.LayoutToScreen() * glm::vec3(laidOut, 1.0f));
 }
 
 std::array<glm::vec2, 4> ScreenCorners(const RectTransform& rect) {
-    const Rect area = rect.ScreenRect();
-    const glm::vec2 max = area.Max();
-    return {area.min, glm::vec2(area.min.x, max.y), max, glm::vec2(max.x, area.min.y)};
+    return rect.ShownCorners();
 }
 
 }  // namespace engine::ui

@@ -1,5 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -18,7 +22,47 @@ const RectTransform* ParentElement(const GameObject& object) {
     return parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
 }
 
+// Scale and turn about `pivot`, as 2-D homogeneous coordinates.
+glm::mat3 AboutPivot(const glm::vec2& pivot, const glm::vec2& scale, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const glm::mat3 toOrigin(1, 0, 0, 0, 1, 0, -pivot.x, -pivot.y, 1);
+    const glm::mat3 scaleAndTurn(c * scale.x, s * scale.x, 0, -s * scale.y, c * scale.y, 0, 0, 0, 1);
+    const glm::mat3 back(1, 0, 0, 0, 1, 0, pivot.x, pivot.y, 1);
+    return back * scaleAndTurn * toOrigin;
+}
+
 }  // namespace
+
+glm::mat3 RectTransform::LayoutToScreen() const {
+    const RectTransform* parent = ParentElement(GetGameObject());
+    const glm::mat3 above = parent ? parent->LayoutToScreen() : glm::mat3(1.0f);
+    const Transform& transform = GetTransform();
+    const glm::vec3 scale = transform.LocalScale();
+    if (scale.x == 1.0f && scale.y == 1.0f && transform.LocalRotation() == glm::quat(1, 0, 0, 0))
+        return above;
+    // The turn about z: the angle that the local x axis makes in the screen plane.
+    const glm::vec3 xAxis = transform.LocalRotation() * glm::vec3(1, 0, 0);
+    const Rect rect = ScreenRect();
+    return above * AboutPivot(rect.min + rect.size * pivot, glm::vec2(scale), std::atan2(xAxis.y, xAxis.x));
+}
+
+std::array<glm::vec2, 4> RectTransform::ShownCorners() const {
+    const Rect rect = ScreenRect();
+    const glm::mat3 toScreen = LayoutToScreen();
+    const glm::vec2 max = rect.Max();
+    const auto shown = [&](float x, float y) { return glm::vec2(toScreen * glm::vec3(x, y, 1.0f)); };
+    return {shown(rect.min.x, rect.min.y), shown(rect.min.x, max.y), shown(max.x, max.y),
+            shown(max.x, rect.min.y)};
+}
+
+bool RectTransform::ShowsScreenPoint(const glm::vec2& point) const {
+    const glm::mat3 toScreen = LayoutToScreen();
+    // A rectangle scaled to nothing shows nowhere.
+    if (std::abs(glm::determinant(toScreen)) < 1e-12f)
+        return false;
+    return ScreenRect().Contains(glm::vec2(glm::inverse(toScreen) * glm::vec3(point, 1.0f)));
+}
 
 Canvas* RectTransform::GetCanvas() const {
     for (const Transform* at = &GetTransform(); at; at = at->Parent()) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
@@ -21,9 +24,18 @@ public:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
 
-    // This element's rectangle in screen pixels: from the parent element's rectangle, or from the
-    // screen when this is a canvas's own element or has no element above it.
+    // This element's rectangle in screen pixels as laid out: from the parent element's rectangle, or
+    // from the screen when this is a canvas's own element or has no element above it. Scale and
+    // rotation leave the layout alone; they apply when drawn and hit.
     Rect ScreenRect() const;
+
+    // From laid-out pixels to where they show: the local scale (x, y) and rotation about z of this
+    // object and of each element above it, each about its own pivot.
+    glm::mat3 LayoutToScreen() const;
+    // The rectangle's corners as shown, clockwise from the bottom left.
+    std::array<glm::vec2, 4> ShownCorners() const;
+    // Whether the rectangle as shown holds the screen point (edges included).
+    bool ShowsScreenPoint(const glm::vec2& point) const;
 
     // The nearest canvas on this object or above it; null outside any canvas.
     Canvas* GetCanvas() const;

@@ -44,13 +44,14 @@ GlUi::~GlUi() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-void GlUi::AddQuad(std::vector<Vertex>& vertices, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
-                   glm::vec2 uvMax) {
+void GlUi::AddQuad(std::vector<Vertex>& vertices, const glm::mat3& toScreen, glm::vec2 min, glm::vec2 max,
+                   glm::vec2 uvMin, glm::vec2 uvMax) {
+    const auto shown = [&](float x, float y) { return glm::vec2(toScreen * glm::vec3(x, y, 1.0f)); };
     // The atlas's v runs down while screen y runs up.
-    const Vertex lowLeft{min, {uvMin.x, uvMax.y}};
-    const Vertex lowRight{{max.x, min.y}, uvMax};
-    const Vertex highRight{max, {uvMax.x, uvMin.y}};
-    const Vertex highLeft{{min.x, max.y}, uvMin};
+    const Vertex lowLeft{shown(min.x, min.y), {uvMin.x, uvMax.y}};
+    const Vertex lowRight{shown(max.x, min.y), uvMax};
+    const Vertex highRight{shown(max.x, max.y), {uvMax.x, uvMin.y}};
+    const Vertex highLeft{shown(min.x, max.y), uvMin};
     for (const Vertex& vertex : {lowLeft, lowRight, highRight, lowLeft, highRight, highLeft})
         vertices.push_back(vertex);
 }
@@ -88,11 +89,11 @@ void GlUi::Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize) {
         vertices.clear();
         if (item.kind == UiItem::Kind::Quad) {
             const glm::vec2 size{item.size.x * item.fill, item.size.y};
-            AddQuad(vertices, item.min, item.min + size, glm::vec2(0.0f), glm::vec2(0.0f));
+            AddQuad(vertices, item.toScreen, item.min, item.min + size, glm::vec2(0.0f), glm::vec2(0.0f));
             DrawQuads(vertices, item.color, false);
         } else if (_font) {
             for (const GlyphQuad& glyph : _font->Layout(item.text, item.fontPixels, item.min, item.size))
-                AddQuad(vertices, glyph.min, glyph.max, glyph.uvMin, glyph.uvMax);
+                AddQuad(vertices, item.toScreen, glyph.min, glyph.max, glyph.uvMin, glyph.uvMax);
             DrawQuads(vertices, item.color, true);
         }
     }

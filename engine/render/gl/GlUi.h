@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/mat3x3.hpp>
+
 #include <epoxy/gl.h>
 
 #include "engine/render/FontAtlas.h"
@@ -28,8 +30,9 @@ private:
         glm::vec2 uv;
     };
     void DrawQuads(const std::vector<Vertex>& vertices, const glm::vec4& color, bool textured);
-    static void AddQuad(std::vector<Vertex>& vertices, glm::vec2 min, glm::vec2 max, glm::vec2 uvMin,
-                        glm::vec2 uvMax);
+    // Two triangles of the laid-out rectangle [min, max], placed on the screen by `toScreen`.
+    static void AddQuad(std::vector<Vertex>& vertices, const glm::mat3& toScreen, glm::vec2 min,
+                        glm::vec2 max, glm::vec2 uvMin, glm::vec2 uvMax);
 
     GlProgram _program;
     GLuint _vertexArray = 0;

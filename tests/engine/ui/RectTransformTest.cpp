@@ -119,3 +119,39 @@ TEST_F(CanvasScalerTest, MatchingWidthOrHeightFollowsThatSideAlone) {
 }
 
 }  // namespace
+
+namespace ui_test {
+namespace {
+
+using ShownRectTest = UiFixture;
+
+TEST_F(ShownRectTest, ScaleAndTurnAboutThePivotMoveWhatShowsAndIsHitButNotTheLayout) {
+    // A 200 x 100 panel centred on the screen, half scaled, and a child in its top-right corner.
+    ui::RectTransform& panel = Element("Panel", canvas, {860, 490}, {200, 100});
+    panel.pivot = {0.5f, 0.5f};
+    panel.anchoredPosition = {960, 540};
+    ui::Image& corner = ImageAt("Corner", panel, {180, 80}, {20, 20});
+    const ui::Rect laidOut = panel.ScreenRect();
+
+    panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    EXPECT_EQ(panel.ScreenRect(), laidOut) << "layout is untouched";
+    const auto shown = panel.ShownCorners();
+    EXPECT_EQ(shown[0], glm::vec2(910, 515));
+    EXPECT_EQ(shown[2], glm::vec2(1010, 565));
+    EXPECT_EQ(TopAt({1055, 585}), "") << "where the unscaled corner would be";
+    EXPECT_EQ(TopAt({1005, 560}), "Corner") << "the child shrinks with its parent";
+
+    // A quarter turn anticlockwise about the pivot: the top-right corner comes to the top left.
+    panel.GetTransform().SetLocalScale({1, 1, 1});
+    panel.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    const auto turned = corner.GetRectTransform()->ShownCorners();
+    EXPECT_NEAR(turned[0].x, 930.0f, 1e-3f);
+    EXPECT_NEAR(turned[0].y, 620.0f, 1e-3f);
+    EXPECT_EQ(TopAt({920, 630}), "Corner");
+
+    panel.GetTransform().SetLocalScale({0, 0, 1});
+    EXPECT_EQ(TopAt({960, 540}), "") << "scaled to nothing, nothing is hit";
+}
+
+}  // namespace
+}  // namespace ui_test
