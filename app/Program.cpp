@@ -73,8 +73,11 @@ Program::Program(const Options& options)
     else
         _clock = std::make_unique<engine::FixedClock>(options.frameTime);
 
-    _engine.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
+    _engine.Scenes().SceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode mode) {
         engine::Log::Info("scene loaded: " + scene.Name());
+        // The world's lighting belongs to the scene: a new world starts from the defaults.
+        if (mode == engine::LoadSceneMode::Single)
+            _renderSettings = {};
         if (scene.Name() == Quorvane::Constants::SceneNames::Bootstrap)
             StopUnlessTheGameFlowRuns();
         // The main menu finishes its own start in the frame it loads; the game starts in the next.

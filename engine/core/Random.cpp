@@ -28,6 +28,15 @@ int Random::Range(int min, int max) {
     return std::uniform_int_distribution<int>(min, max - 1)(Generator());
 }
 
+float Random::Range(float min, float max) {
+    if (!(max > min))
+        return min;
+    // From 2^24 + 1 even steps, so that both ends can come up and a seeded run repeats exactly.
+    constexpr std::uint32_t kSteps = 1u << 24;
+    const auto step = std::uniform_int_distribution<std::uint32_t>(0, kSteps)(Generator());
+    return min + (max - min) * (static_cast<float>(step) / static_cast<float>(kSteps));
+}
+
 void Random::SetSeed(std::uint32_t seed) {
     Generator().seed(seed);
 }

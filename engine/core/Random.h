@@ -11,6 +11,8 @@ class Random {
 public:
     // A uniform integer in [min, max); min itself when the range is empty.
     static int Range(int min, int max);
+    // A uniform number in [min, max], both ends included; min itself when max is not above it.
+    static float Range(float min, float max);
     // Restarts the sequence from a known seed, for tests and replays.
     static void SetSeed(std::uint32_t seed);
     // A new generator seeded from the operating system's random source (never the clock).

@@ -10,12 +10,12 @@ enum class FogMode { Linear, Exponential, ExponentialSquared };
 
 // The lighting of the loaded world that no object owns: the three-colour ambient gradient, the sky
 // that cameras clearing to the sky show, and the fog. One instance is an engine service; the
-// renderer reads it every frame.
+// renderer reads it every frame, and a single-mode scene load starts it afresh from these defaults.
 class RenderSettings {
 public:
-    glm::vec4 ambientSkyColor{0.9f, 0.9f, 0.9f, 1.0f};
-    glm::vec4 ambientEquatorColor{0.2f, 0.2f, 0.2f, 1.0f};
-    glm::vec4 ambientGroundColor{0.49f, 0.49f, 0.49f, 1.0f};
+    glm::vec4 ambientSkyColor{0.5f, 0.5f, 0.5f, 1.0f};
+    glm::vec4 ambientEquatorColor{0.35f, 0.35f, 0.35f, 1.0f};
+    glm::vec4 ambientGroundColor{0.25f, 0.25f, 0.25f, 1.0f};
     glm::vec4 skyColor{0.32f, 0.4f, 0.5f, 1.0f};
 
     bool fog = false;

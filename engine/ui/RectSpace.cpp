@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <glm/mat3x3.hpp>
-
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,11 +24,21 @@ glm::vec2 PivotOnScreen(const RectTransform& rect) {
 }  // namespace
 
 glm::vec2 ScreenToLocalPoint(const RectTransform& rect, const glm::vec2& screenPoint) {
-    const glm::mat3 toScreen = rect.LayoutToScreen();
-    const glm::vec2 laidOut = std::abs(glm::determinant(toScreen)) < 1e-12f
-                                  ? PivotOnScreen(rect)
-                                  : glm::vec2(glm::inverse(toScreen) * glm::vec3(screenPoint, 1.0f));
-    return (laidOut - PivotOnScreen(rect)) / PixelsPerUnit(rect);
+    const glm::vec2 pivot = PivotOnScreen(rect);
+    return (rect.ScreenToLaidOut(screenPoint).value_or(pivot) - pivot) / PixelsPerUnit(rect);
+}
+
+void PlacePivotAt(RectTransform& rect, const glm::vec2& screenPoint) {
+    const Transform* parent = rect.GetTransform().Parent();
+    const RectTransform* parentRect =
+        parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr;
+    const glm::vec2 laidOut =
+        parentRect ? parentRect->ScreenToLaidOut(screenPoint).value_or(screenPoint) : screenPoint;
+    const Rect area = rect.ParentScreenRect();
+    const glm::vec2 anchorLow = area.min + rect.anchorMin * area.size;
+    const glm::vec2 anchorHigh = area.min + rect.anchorMax * area.size;
+    const glm::vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect.pivot;
+    rect.anchoredPosition = (laidOut - reference) / PixelsPerUnit(rect);
 }
 
 glm::vec2 LocalToScreenPoint(const RectTransform& rect, const glm::vec2& localPoint) {

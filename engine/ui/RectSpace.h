@@ -16,6 +16,10 @@ class RectTransform;
 // `screenPoint` in `rect`'s own space.
 glm::vec2 ScreenToLocalPoint(const RectTransform& rect, const glm::vec2& screenPoint);
 
+// Moves `rect` so that its pivot shows at `screenPoint`, whatever its anchors, its canvas's scale and
+// the scale and turn of the elements above it.
+void PlacePivotAt(RectTransform& rect, const glm::vec2& screenPoint);
+
 // A point of `rect`'s own space on the screen; the pivot is local (0, 0).
 glm::vec2 LocalToScreenPoint(const RectTransform& rect, const glm::vec2& localPoint);
 

@@ -56,12 +56,17 @@ std::array<glm::vec2, 4> RectTransform::ShownCorners() const {
             shown(max.x, rect.min.y)};
 }
 
-bool RectTransform::ShowsScreenPoint(const glm::vec2& point) const {
+std::optional<glm::vec2> RectTransform::ScreenToLaidOut(const glm::vec2& point) const {
     const glm::mat3 toScreen = LayoutToScreen();
-    // A rectangle scaled to nothing shows nowhere.
     if (std::abs(glm::determinant(toScreen)) < 1e-12f)
-        return false;
-    return ScreenRect().Contains(glm::vec2(glm::inverse(toScreen) * glm::vec3(point, 1.0f)));
+        return std::nullopt;
+    return glm::vec2(glm::inverse(toScreen) * glm::vec3(point, 1.0f));
+}
+
+bool RectTransform::ShowsScreenPoint(const glm::vec2& point) const {
+    // A rectangle scaled to nothing shows nowhere.
+    const std::optional<glm::vec2> laidOut = ScreenToLaidOut(point);
+    return laidOut && ScreenRect().Contains(*laidOut);
 }
 
 Canvas* RectTransform::GetCanvas() const {
@@ -72,13 +77,17 @@ Canvas* RectTransform::GetCanvas() const {
     return nullptr;
 }
 
-Rect RectTransform::ScreenRect() const {
+Rect RectTransform::ParentScreenRect() const {
     const RectTransform* parent = ParentElement(GetGameObject());
+    return parent ? parent->ScreenRect() : WholeScreen();
+}
+
+Rect RectTransform::ScreenRect() const {
     // A canvas that is not nested covers the screen whatever its own fields say.
-    if (GetGameObject().GetComponent<Canvas>() && !parent)
+    if (GetGameObject().GetComponent<Canvas>() && !ParentElement(GetGameObject()))
         return WholeScreen();
 
-    const Rect area = parent ? parent->ScreenRect() : WholeScreen();
+    const Rect area = ParentScreenRect();
     const Canvas* canvas = GetCanvas();
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
 

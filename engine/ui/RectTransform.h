@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
@@ -28,6 +29,8 @@ public:
     // from the screen when this is a canvas's own element or has no element above it. Scale and
     // rotation leave the layout alone; they apply when drawn and hit.
     Rect ScreenRect() const;
+    // The rectangle this one is laid out in: the parent element's, or the whole screen.
+    Rect ParentScreenRect() const;
 
     // From laid-out pixels to where they show: the local scale (x, y) and rotation about z of this
     // object and of each element above it, each about its own pivot.
@@ -36,6 +39,8 @@ public:
     std::array<glm::vec2, 4> ShownCorners() const;
     // Whether the rectangle as shown holds the screen point (edges included).
     bool ShowsScreenPoint(const glm::vec2& point) const;
+    // Where a screen point lies in the laid-out pixels; none when the element is scaled to nothing.
+    std::optional<glm::vec2> ScreenToLaidOut(const glm::vec2& point) const;
 
     // The nearest canvas on this object or above it; null outside any canvas.
     Canvas* GetCanvas() const;

@@ -21,13 +21,7 @@ void SafeArea::OnLateUpdate() {
 }
 
 Rect SafeArea::ParentArea(const RectTransform& rect) const {
-    const Transform* parent = rect.GetTransform().Parent();
-    if (const RectTransform* element =
-            parent ? parent->GetGameObject().GetComponent<RectTransform>() : nullptr)
-        return element->ScreenRect();
-    return Rect{
-        {0.0f, 0.0f},
-        {static_cast<float>(platform::Screen::Width()), static_cast<float>(platform::Screen::Height())}};
+    return rect.ParentScreenRect();
 }
 
 void SafeArea::Apply() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
@@ -81,10 +82,12 @@ void Slider::SetFromPointer(const PointerEventData& eventData) {
     const RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
     if (!rect)
         return;
+    // The pointer read back through the slider's scale and turn, along its laid-out width.
     const Rect area = rect->ScreenRect();
-    if (area.size.x <= 0.0f)
+    const std::optional<glm::vec2> laidOut = rect->ScreenToLaidOut(eventData.position);
+    if (area.size.x <= 0.0f || !laidOut)
         return;
-    SetNormalizedValue((eventData.position.x - area.min.x) / area.size.x);
+    SetNormalizedValue((laidOut->x - area.min.x) / area.size.x);
 }
 
 void Slider::UpdateVisuals() {

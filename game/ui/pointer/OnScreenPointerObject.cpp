@@ -7,32 +7,10 @@
 #include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/RectSpace.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Quorvane::UI {
-namespace {
-
-// Moves the element so that its pivot lands on `pixel`, whatever its anchors and its canvas's scale:
-// the inverse of the layout in RectTransform::ScreenRect.
-void PlacePivotAt(engine::ui::RectTransform& rect, const glm::vec2& pixel) {
-    const engine::Transform* parent = rect.GetTransform().Parent();
-    const engine::ui::RectTransform* parentRect =
-        parent ? parent->GetGameObject().GetComponent<engine::ui::RectTransform>() : nullptr;
-    const engine::ui::Rect area =
-        parentRect ? parentRect->ScreenRect()
-                   : engine::ui::Rect{{0.0f, 0.0f},
-                                      {static_cast<float>(engine::platform::Screen::Width()),
-                                       static_cast<float>(engine::platform::Screen::Height())}};
-    const engine::ui::Canvas* canvas = rect.GetCanvas();
-    const float scale = canvas && canvas->ScaleFactor() > 0.0f ? canvas->ScaleFactor() : 1.0f;
-    const glm::vec2 anchorLow = area.min + rect.anchorMin * area.size;
-    const glm::vec2 anchorHigh = area.min + rect.anchorMax * area.size;
-    const glm::vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect.pivot;
-    rect.anchoredPosition = (pixel - reference) / scale;
-}
-
-}  // namespace
 
 void OnScreenPointerObject::OnCreate() {
     if (offset_local.x > 0.5f || offset_local.y > 0.5f)
@@ -116,7 +94,7 @@ void OnScreenPointerObject::Show(const PointerPlacement& placement) const {
     image.SetSprite(placement.isPointerInScreen ? inScreenSprite : outScreenSprite);
     image.GetTransform().SetLocalRotation(glm::angleAxis(placement.angle, glm::vec3(0.0f, 0.0f, 1.0f)));
     if (engine::ui::RectTransform* rect = image.GetRectTransform())
-        PlacePivotAt(*rect, placement.position);
+        engine::ui::PlacePivotAt(*rect, placement.position);
 }
 
 std::string OnScreenPointerObject::Owner() const {

@@ -29,7 +29,6 @@ void PopupWindow::Cleanup() {
 
 void PopupWindow::SetVisible(bool value) {
     WindowBase::SetVisible(value);
-    SetBlocksInput(value);
     engine::ui::RectTransform* panel = _windowPanel.Get();
     if (!panel)
         return;

@@ -8,8 +8,7 @@
 namespace Quorvane::UI::Windows {
 
 void WindowBase::OnDestroy() {
-    // A window that goes with its scene must not pause or close anything afterwards.
-    _fade.Kill();
+    // The fade dies with the window it belongs to; any other tween on its group stops with it too.
     if (engine::ui::CanvasGroup* group = CanvasGroup.Get())
         engine::tween::KillAll(*group);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,22 @@ TEST(EngineRandomTest, RangeIsUniformOverMinToMaxExclusive) {
 TEST(EngineRandomTest, AnEmptyRangeGivesItsMinimum) {
     EXPECT_EQ(engine::Random::Range(5, 5), 5);
     EXPECT_EQ(engine::Random::Range(5, 1), 5);
+}
+
+TEST(EngineRandomTest, AFloatRangeStaysWithinBothEndsAndSpreadsOverThem) {
+    float low = 1.0f;
+    float high = 0.0f;
+    for (int i = 0; i < 2000; ++i) {
+        const float value = engine::Random::Range(0.8f, 1.2f);
+        ASSERT_GE(value, 0.8f);
+        ASSERT_LE(value, 1.2f);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    EXPECT_LT(low, 0.81f);
+    EXPECT_GT(high, 1.19f);
+    EXPECT_EQ(engine::Random::Range(2.0f, 2.0f), 2.0f);
+    EXPECT_EQ(engine::Random::Range(2.0f, 1.0f), 2.0f);
 }
 
 TEST(EngineRandomTest, ASeedRepeatsTheSequence) {

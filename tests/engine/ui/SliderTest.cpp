@@ -105,6 +105,15 @@ TEST_F(SliderTest, PressingAndDraggingPutTheValueUnderThePointerFromTheFirstMove
     EXPECT_FLOAT_EQ(slider.Value(), 3);
 }
 
+TEST_F(SliderTest, ThePointerIsReadAlongTheSliderAsItShowsScaledInsideAPanel) {
+    // Half scale about the track's own pivot (its bottom-left corner at 100, 0): it shows at 100-200.
+    Range(0, 200, false);
+    track.GetTransform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    eventSystem.PointerDown({150, 5});
+    eventSystem.PointerUp({150, 5});
+    EXPECT_FLOAT_EQ(slider.Value(), 100) << "half way along what shows";
+}
+
 TEST_F(SliderTest, ThePointerMovesItOnlyWithTheLeftButtonWhileInteractable) {
     Range(0, 1, false);
     eventSystem.PointerDown({200, 10}, ui::PointerButton::Right);
