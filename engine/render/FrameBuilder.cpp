@@ -26,8 +26,8 @@ LightItem ToItem(const Light& light) {
 }
 
 // Directional lights first, then the ones whose reach comes nearest the camera.
-std::vector<LightItem> StrongestLights(const glm::vec3& cameraPosition, int maxLights) {
-    std::vector<LightItem> lights;
+void FillStrongestLights(std::vector<LightItem>& lights, const glm::vec3& cameraPosition, int maxLights) {
+    lights.clear();
     for (const Light* light : Light::AllEnabled())
         lights.push_back(ToItem(*light));
     const auto gap = [&](const LightItem& light) {
@@ -39,23 +39,22 @@ std::vector<LightItem> StrongestLights(const glm::vec3& cameraPosition, int maxL
                      [&](const LightItem& a, const LightItem& b) { return gap(a) < gap(b); });
     if (static_cast<int>(lights.size()) > maxLights)
         lights.resize(static_cast<std::size_t>(std::max(maxLights, 0)));
-    return lights;
 }
 
-// Renderers of every enabled outline, with the outline that covers them (the nearest one above).
-std::vector<std::pair<const MeshRenderer*, const Outline*>> OutlinedRenderers(const World& world) {
-    std::vector<std::pair<const MeshRenderer*, const Outline*>> outlined;
-    for (const Outline* outline : world.FindObjectsOfType<Outline>()) {
-        if (!outline->IsActiveAndEnabled())
-            continue;
-        for (const MeshRenderer* renderer : outline->GetGameObject().GetComponentsInChildren<MeshRenderer>())
-            outlined.emplace_back(renderer, outline);
+// The nearest active and enabled outline at or above the renderer's object; null when none covers it.
+const Outline* CoveringOutline(const MeshRenderer& renderer) {
+    for (const Transform* at = &renderer.GetTransform(); at != nullptr; at = at->Parent()) {
+        for (const auto& component : at->GetGameObject().Components()) {
+            const auto* outline = dynamic_cast<const Outline*>(component.get());
+            if (outline && outline->IsActiveAndEnabled())
+                return outline;
+        }
     }
-    return outlined;
+    return nullptr;
 }
 
-CameraView ViewOf(const Camera& camera, const FrameInputs& inputs) {
-    CameraView view;
+// Refills the view in place, so its lists keep the room they grew to in earlier frames.
+void FillView(CameraView& view, const Camera& camera, const FrameInputs& inputs) {
     view.camera = &camera;
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix();
@@ -63,15 +62,18 @@ CameraView ViewOf(const Camera& camera, const FrameInputs& inputs) {
     view.clearFlags = camera.clearFlags;
     view.clearColor =
         camera.clearFlags == CameraClearFlags::Skybox ? inputs.settings.skyColor : camera.backgroundColor;
-    view.lights = StrongestLights(view.position, inputs.quality.maxLights);
-    return view;
+    FillStrongestLights(view.lights, view.position, inputs.quality.maxLights);
+    view.items.clear();
+    view.outlines.clear();
+    view.culledByMask = 0;
+    view.culledByFrustum = 0;
 }
 
-void CollectMeshes(CameraView& view, const std::vector<MeshRenderer*>& renderers,
-                   const std::vector<std::pair<const MeshRenderer*, const Outline*>>& outlined) {
+void CollectMeshes(CameraView& view, const World& world) {
     const glm::mat4 viewProjection = view.projection * view.view;
-    for (const MeshRenderer* renderer : renderers) {
-        if (!renderer->IsActiveAndEnabled())
+    for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
+        // The enabled list is shared by every world; a frame draws its own world's renderers only.
+        if (&renderer->GetWorld() != &world || !renderer->IsActiveAndEnabled())
             continue;
         if (!view.camera->cullingMask.Contains(renderer->GetGameObject().Layer())) {
             ++view.culledByMask;
@@ -83,12 +85,8 @@ void CollectMeshes(CameraView& view, const std::vector<MeshRenderer*>& renderers
             continue;
         }
         view.items.push_back(DrawItem{renderer->mesh, model, renderer->DrawnColor()});
-        for (const auto& [outlinedRenderer, outline] : outlined) {
-            if (outlinedRenderer == renderer) {
-                view.outlines.push_back(OutlineItem{renderer->mesh, model, outline->color, outline->width});
-                break;
-            }
-        }
+        if (const Outline* outline = CoveringOutline(*renderer))
+            view.outlines.push_back(OutlineItem{renderer->mesh, model, outline->color, outline->width});
     }
 }
 
@@ -128,8 +126,7 @@ bool InViewVolume(const glm::mat4& modelViewProjection, const glm::vec3& halfExt
     return std::none_of(std::begin(outside), std::end(outside), [](int count) { return count == 8; });
 }
 
-FrameState BuildFrame(const FrameInputs& inputs) {
-    FrameState frame;
+void BuildFrame(const FrameInputs& inputs, FrameState& frame) {
     frame.windowSize = inputs.windowSize;
     frame.sceneSize = inputs.pipeline.SceneSize(inputs.windowSize);
     frame.renderScale = inputs.pipeline.RenderScale();
@@ -138,14 +135,19 @@ FrameState BuildFrame(const FrameInputs& inputs) {
                             Rgb(inputs.settings.ambientGroundColor)};
     frame.settings = inputs.settings;
 
-    const std::vector<MeshRenderer*> renderers = inputs.world.FindObjectsOfType<MeshRenderer>();
-    const auto outlined = OutlinedRenderers(inputs.world);
-    for (const Camera* camera : Camera::AllInDrawOrder()) {
-        CameraView view = ViewOf(*camera, inputs);
-        CollectMeshes(view, renderers, outlined);
-        frame.cameras.push_back(std::move(view));
+    const std::vector<Camera*> cameras = Camera::AllInDrawOrder();
+    frame.cameras.resize(cameras.size());
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+        CameraView& view = frame.cameras[index];
+        FillView(view, *cameras[index], inputs);
+        CollectMeshes(view, inputs.world);
     }
-    frame.ui = CollectInterface(inputs.world);
+    CollectInterface(inputs.world, frame.ui);
+}
+
+FrameState BuildFrame(const FrameInputs& inputs) {
+    FrameState frame;
+    BuildFrame(inputs, frame);
     return frame;
 }
 

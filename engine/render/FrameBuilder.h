@@ -20,6 +20,8 @@ struct FrameInputs {
 };
 
 FrameState BuildFrame(const FrameInputs& inputs);
+// The same into an existing frame, which is cleared first; its lists keep their room for the next.
+void BuildFrame(const FrameInputs& inputs, FrameState& frame);
 
 // The box a primitive occupies about its origin, as half sizes.
 glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh);

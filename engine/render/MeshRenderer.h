@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include <glm/vec4.hpp>
 
@@ -24,6 +25,12 @@ public:
     void SetColorOverride(const glm::vec4& override) { _colorOverride = override; }
     void ClearColorOverride() { _colorOverride.reset(); }
     glm::vec4 DrawnColor() const { return _colorOverride.value_or(color); }
+
+    // Enabled mesh renderers in the order they were enabled, so a frame need not search the world.
+    static const std::vector<MeshRenderer*>& AllEnabled();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(data::Fields<MeshRenderer>& fields) {
         DescribeRenderer(fields);

@@ -8,7 +8,7 @@
 namespace engine::render {
 
 // A coloured outline, `width` pixels wide, around every mesh renderer of its object and below it,
-// drawn while the component is enabled.
+// drawn while the component is enabled. Under several, a renderer takes the nearest one above it.
 class Outline final : public Component {
 public:
     glm::vec4 color{1.0f};

@@ -1,10 +1,18 @@
 #include "engine/render/PngFile.h"
 
-#include <system_error>
-
 #include <stb_image_write.h>
 
+#include "engine/platform/AtomicFile.h"
+
 namespace engine::render {
+namespace {
+
+void AppendTo(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+
+}  // namespace
 
 bool WritePng(const std::filesystem::path& file, const Picture& picture, std::string& error) {
     const auto pixelCount =
@@ -13,18 +21,15 @@ bool WritePng(const std::filesystem::path& file, const Picture& picture, std::st
         error = "the picture has no pixels";
         return false;
     }
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    if (!stbi_write_png(temporary.c_str(), picture.size.x, picture.size.y, 4, picture.rgba.data(),
-                        picture.size.x * 4)) {
-        error = "cannot write '" + temporary.string() + "'";
+    std::string encoded;
+    if (!stbi_write_png_to_func(AppendTo, &encoded, picture.size.x, picture.size.y, 4, picture.rgba.data(),
+                                picture.size.x * 4)) {
+        error = "cannot encode the picture as a PNG";
         return false;
     }
-    std::error_code failure;
-    std::filesystem::rename(temporary, file, failure);
-    if (failure) {
-        std::filesystem::remove(temporary, failure);
-        error = "cannot move the picture to '" + file.string() + "'";
+    // The atomic writer logs the reason it failed and leaves no temporary file behind.
+    if (!platform::WriteFileAtomically(file, encoded)) {
+        error = "cannot write '" + file.string() + "'";
         return false;
     }
     return true;

@@ -28,7 +28,7 @@ void RenderModule::OnRender() {
                              pipeline ? *pipeline : _defaultPipeline,
                              ProfileForLevel(quality ? quality->Level() : 1),
                              {platform::Screen::Width(), platform::Screen::Height()}};
-    _last = BuildFrame(inputs);
+    BuildFrame(inputs, _last);
     _backend->Draw(_last);
 }
 

@@ -57,7 +57,9 @@ void CollectObject(const GameObject& object, const ui::Canvas& canvas, std::vect
 
 }  // namespace
 
-std::vector<UiItem> CollectInterface(const World& world) {
+void CollectInterface(const World& world, std::vector<UiItem>& items) {
+    // A whole-world search: canvases keep no list of the enabled ones, and the walk below visits
+    // every object under them anyway.
     std::vector<ui::Canvas*> canvases;
     for (ui::Canvas* canvas : world.FindObjectsOfType<ui::Canvas>()) {
         if (canvas->IsActiveAndEnabled())
@@ -66,9 +68,14 @@ std::vector<UiItem> CollectInterface(const World& world) {
     std::stable_sort(canvases.begin(), canvases.end(), [](const ui::Canvas* a, const ui::Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    std::vector<UiItem> items;
+    items.clear();
     for (const ui::Canvas* canvas : canvases)
         CollectObject(canvas->GetGameObject(), *canvas, items);
+}
+
+std::vector<UiItem> CollectInterface(const World& world) {
+    std::vector<UiItem> items;
+    CollectInterface(world, items);
     return items;
 }
 

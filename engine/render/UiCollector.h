@@ -11,5 +11,7 @@ namespace engine::render {
 // and in each its images and texts in hierarchy order, so later siblings land on top. A canvas
 // nested in another is drawn as a canvas of its own.
 std::vector<UiItem> CollectInterface(const World& world);
+// The same into `items`, which is cleared first.
+void CollectInterface(const World& world, std::vector<UiItem>& items);
 
 }  // namespace engine::render

@@ -56,6 +56,15 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     }
 }
 
+GLint GlProgram::Location(const char* name) const {
+    const auto known = _locations.find(std::string_view(name));
+    if (known != _locations.end())
+        return known->second;
+    const GLint location = glGetUniformLocation(_program, name);
+    _locations.emplace(name, location);
+    return location;
+}
+
 GlProgram::~GlProgram() {
     glDeleteProgram(_program);
 }

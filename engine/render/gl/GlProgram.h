@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
@@ -17,7 +21,8 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const { glUseProgram(_program); }
-    GLint Location(const char* name) const { return glGetUniformLocation(_program, name); }
+    // Asked of the driver once per name; later lookups come from the cache.
+    GLint Location(const char* name) const;
     void Set(const char* name, int value) const { glUniform1i(Location(name), value); }
     void Set(const char* name, float value) const { glUniform1f(Location(name), value); }
     void Set(const char* name, const glm::vec2& value) const { glUniform2fv(Location(name), 1, &value.x); }
@@ -31,7 +36,14 @@ public:
     }
 
 private:
+    // Hashes views as well as strings, so a lookup by a name makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     GLuint _program = 0;
+    mutable std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> _locations;
 };
 
 }  // namespace engine::render::gl

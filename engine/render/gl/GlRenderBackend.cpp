@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlRenderBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -44,6 +45,33 @@ std::string Indexed(const char* name, int index) {
     return std::string(name) + "[" + std::to_string(index) + "]";
 }
 
+// The uniform names of one light slot of the scene shader.
+struct LightUniformNames {
+    std::string type;
+    std::string position;
+    std::string direction;
+    std::string color;
+    std::string range;
+    std::string cosOuter;
+    std::string cosInner;
+};
+
+// Made once: building the names for every light of every camera each frame cost a string apiece.
+const std::array<LightUniformNames, kMaxLights>& LightUniforms() {
+    static const std::array<LightUniformNames, kMaxLights> names = [] {
+        std::array<LightUniformNames, kMaxLights> made;
+        for (int index = 0; index < kMaxLights; ++index) {
+            made[static_cast<std::size_t>(index)] =
+                LightUniformNames{Indexed("lightType", index),      Indexed("lightPosition", index),
+                                  Indexed("lightDirection", index), Indexed("lightColor", index),
+                                  Indexed("lightRange", index),     Indexed("lightCosOuter", index),
+                                  Indexed("lightCosInner", index)};
+        }
+        return made;
+    }();
+    return names;
+}
+
 }  // namespace
 
 GlRenderBackend::GlRenderBackend()
@@ -69,13 +97,14 @@ void GlRenderBackend::SetSceneUniforms(const CameraView& view, const FrameState&
         const float halfAngle = glm::radians(light.spotAngle * 0.5f);
         // Hard edges: the inner cone is the outer one, so the step is sharp.
         const float inner = frame.softSpotEdges ? halfAngle * 0.8f : halfAngle * 0.999f;
-        _scene.Set(Indexed("lightType", index).c_str(), LightTypeNumber(light.type));
-        _scene.Set(Indexed("lightPosition", index).c_str(), light.position);
-        _scene.Set(Indexed("lightDirection", index).c_str(), glm::normalize(light.direction));
-        _scene.Set(Indexed("lightColor", index).c_str(), light.color);
-        _scene.Set(Indexed("lightRange", index).c_str(), light.range);
-        _scene.Set(Indexed("lightCosOuter", index).c_str(), std::cos(halfAngle));
-        _scene.Set(Indexed("lightCosInner", index).c_str(), std::cos(inner));
+        const LightUniformNames& names = LightUniforms()[static_cast<std::size_t>(index)];
+        _scene.Set(names.type.c_str(), LightTypeNumber(light.type));
+        _scene.Set(names.position.c_str(), light.position);
+        _scene.Set(names.direction.c_str(), glm::normalize(light.direction));
+        _scene.Set(names.color.c_str(), light.color);
+        _scene.Set(names.range.c_str(), light.range);
+        _scene.Set(names.cosOuter.c_str(), std::cos(halfAngle));
+        _scene.Set(names.cosInner.c_str(), std::cos(inner));
     }
 }
 

@@ -109,6 +109,60 @@ TEST_F(FrameStateTest, OutlinesCoverTheDrawnRenderersOfTheirObjectAndBelowWhileE
     EXPECT_TRUE(Frame().cameras.at(0).outlines.empty());
 }
 
+TEST_F(FrameStateTest, UnderNestedOutlinesARendererTakesTheNearestEnabledOne) {
+    engine::World& world = engine.GetWorld();
+    engine::GameObject& cabinet = world.CreateObject("Cabinet");
+    cabinet.GetTransform().SetPosition({0, 0, -5});
+    render::Outline& outer = cabinet.AddComponent<render::Outline>();
+    outer.color = {1, 0, 0, 1};
+    outer.width = 2.0f;
+    engine::GameObject& drawer = world.CreateObject("Drawer", &cabinet.GetTransform());
+    render::Outline& nearer = drawer.AddComponent<render::Outline>();
+    nearer.color = {0, 1, 0, 1};
+    nearer.width = 6.0f;
+    engine::GameObject& handle = world.CreateObject("Handle", &drawer.GetTransform());
+    handle.AddComponent<render::MeshRenderer>();
+
+    const std::vector<render::OutlineItem> outlines = Frame().cameras.at(0).outlines;
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].color, nearer.color);
+    EXPECT_FLOAT_EQ(outlines[0].widthPixels, 6.0f);
+
+    nearer.SetEnabled(false);
+    const std::vector<render::OutlineItem> fallback = Frame().cameras.at(0).outlines;
+    ASSERT_EQ(fallback.size(), 1u);
+    EXPECT_EQ(fallback[0].color, outer.color);
+    EXPECT_FLOAT_EQ(fallback[0].widthPixels, 2.0f);
+}
+
+TEST_F(FrameStateTest, RenderersJoinAndLeaveTheFrameAsTheyAreEnabledAndDestroyed) {
+    render::MeshRenderer& late = AddMesh("Late", {0, 0, -5});
+    late.SetEnabled(false);
+    render::MeshRenderer& doomed = AddMesh("Doomed", {0, 0, -5});
+    EXPECT_EQ(Frame().DrawnRenderers(), 1);
+
+    late.SetEnabled(true);
+    EXPECT_EQ(Frame().DrawnRenderers(), 2);
+
+    engine.GetWorld().Destroy(doomed.GetGameObject());
+    EXPECT_EQ(Frame().DrawnRenderers(), 2);  // it lasts until the end of this frame
+    EXPECT_EQ(Frame().DrawnRenderers(), 1);
+}
+
+TEST_F(FrameStateTest, EachFrameStartsAfreshAndCountsOnlyItsOwnCulling) {
+    AddMesh("Drawn", {0, 0, -5});
+    AddMesh("Behind", {0, 0, 5});
+    AddMesh("Other layer", {0, 0, -5}, 3).GetGameObject().AddComponent<render::Outline>();
+    mainCamera->cullingMask = engine::LayerMask::Of(0);
+    for (int frame = 0; frame < 3; ++frame) {
+        const render::CameraView& view = Frame().cameras.at(0);
+        EXPECT_EQ(view.items.size(), 1u);
+        EXPECT_TRUE(view.outlines.empty());
+        EXPECT_EQ(view.culledByMask, 1);
+        EXPECT_EQ(view.culledByFrustum, 1);
+    }
+}
+
 TEST_F(FrameStateTest, ARendererColourOverrideIsWhatGetsDrawn) {
     render::MeshRenderer& mesh = AddMesh("Box", {0, 0, -5});
     mesh.color = {1, 1, 1, 1};
