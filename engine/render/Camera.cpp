@@ -5,24 +5,15 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
 namespace engine::render {
 
-namespace {
-
-// Enabled cameras in the order they were enabled.
-std::vector<Camera*>& EnabledCameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-}  // namespace
-
 Camera* Camera::Main() {
-    for (Camera* camera : EnabledCameras()) {
+    for (Camera* camera : EnabledList<Camera>::All()) {
         if (camera->GetGameObject().CompareTag("MainCamera"))
             return camera;
     }
@@ -30,7 +21,7 @@ Camera* Camera::Main() {
 }
 
 std::vector<Camera*> Camera::AllInDrawOrder() {
-    std::vector<Camera*> cameras = EnabledCameras();
+    std::vector<Camera*> cameras = EnabledList<Camera>::All();
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
@@ -67,11 +58,11 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 }
 
 void Camera::OnEnable() {
-    EnabledCameras().push_back(this);
+    EnabledList<Camera>::Add(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(EnabledCameras(), this);
+    EnabledList<Camera>::Remove(*this);
 }
 
 }  // namespace engine::render

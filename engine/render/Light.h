@@ -5,6 +5,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine::render {
@@ -23,10 +24,10 @@ public:
     float spotAngle = 30.0f;
 
     // Enabled lights in the order they were enabled.
-    static const std::vector<Light*>& AllEnabled();
+    static const std::vector<Light*>& AllEnabled() { return EnabledList<Light>::All(); }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { EnabledList<Light>::Add(*this); }
+    void OnDisable() override { EnabledList<Light>::Remove(*this); }
 
     static void Describe(data::Fields<Light>& fields) {
         fields.Add("type", &Light::type)

@@ -6,6 +6,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/core/EnabledList.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 
@@ -27,10 +28,10 @@ public:
     glm::vec4 DrawnColor() const { return _colorOverride.value_or(color); }
 
     // Enabled mesh renderers in the order they were enabled, so a frame need not search the world.
-    static const std::vector<MeshRenderer*>& AllEnabled();
+    static const std::vector<MeshRenderer*>& AllEnabled() { return EnabledList<MeshRenderer>::All(); }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { EnabledList<MeshRenderer>::Add(*this); }
+    void OnDisable() override { EnabledList<MeshRenderer>::Remove(*this); }
 
     static void Describe(data::Fields<MeshRenderer>& fields) {
         DescribeRenderer(fields);

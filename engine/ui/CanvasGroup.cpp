@@ -1,30 +1,20 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include <vector>
-
+#include "engine/core/EnabledList.h"
 #include "engine/core/GameObject.h"
 
 namespace engine::ui {
 
-namespace {
-
-std::vector<CanvasGroup*>& EnabledGroups() {
-    static std::vector<CanvasGroup*> groups;
-    return groups;
-}
-
-}  // namespace
-
 void CanvasGroup::OnEnable() {
-    EnabledGroups().push_back(this);
+    EnabledList<CanvasGroup>::Add(*this);
 }
 
 void CanvasGroup::OnDisable() {
-    std::erase(EnabledGroups(), this);
+    EnabledList<CanvasGroup>::Remove(*this);
 }
 
 bool CanvasGroup::AnyTakesPointer() {
-    return std::any_of(EnabledGroups().begin(), EnabledGroups().end(), [](const CanvasGroup* group) {
+    return std::ranges::any_of(EnabledList<CanvasGroup>::All(), [](const CanvasGroup* group) {
         return group->_blocksRaycasts && StateOf(group->GetGameObject()).blocksRaycasts;
     });
 }
