@@ -68,7 +68,7 @@ private:
     engine::loc::Localization _localization{_engine, _resources.AssetRoot(), &_preferences};
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
-    engine::ui::MousePointer _mousePointer{_engine};
+    engine::ui::MousePointer _mousePointer{_input};
     engine::physics::PhysicsModule _physics;
     engine::tween::TweenModule _tweens{_engine};
     std::unique_ptr<engine::audio::AudioModule> _audio;

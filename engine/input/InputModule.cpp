@@ -44,6 +44,7 @@ void InputModule::DispatchNotifications() {
         if (std::find(_assets.begin(), _assets.end(), asset) != _assets.end())
             asset->Update(_updateTime);
     }
+    StateApplied.Raise();
 }
 
 }  // namespace engine::input

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
+#include "engine/core/Event.h"
 #include "engine/input/FingerTracking.h"
 #include "engine/input/InputDevices.h"
 #include "engine/input/InputSource.h"
@@ -62,6 +63,11 @@ public:
     double UpdateTime() const { return _updateTime; }
 
     void OnInput() override;
+
+    // Raised after each batch of device writes is applied: once per update, and also between the
+    // press and release of a button that went both ways since the last update, so that a listener
+    // that reads device state sees the short press.
+    Event<> StateApplied;
 
     // Assets register themselves while they live.
     void Register(InputActionAsset& asset) { _assets.push_back(&asset); }

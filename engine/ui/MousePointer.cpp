@@ -1,6 +1,5 @@
 #include "engine/ui/MousePointer.h"
 
-#include "engine/core/Engine.h"
 #include "engine/input/InputModule.h"
 #include "engine/ui/EventSystem.h"
 
@@ -16,12 +15,11 @@ constexpr std::array<std::pair<input::MouseButton, PointerButton>, 3> kButtons{{
 
 }  // namespace
 
-MousePointer::MousePointer(Engine& engine) : _engine(engine) {
-    _engine.AddModule(*this);
-}
+MousePointer::MousePointer(input::InputModule& input)
+    : _input(input), _token(input.StateApplied.Subscribe([this] { Sample(); })) {}
 
 MousePointer::~MousePointer() {
-    _engine.RemoveModule(*this);
+    _input.StateApplied.Unsubscribe(_token);
 }
 
 void MousePointer::SetEnabled(bool enabled) {
@@ -38,12 +36,11 @@ void MousePointer::SetEnabled(bool enabled) {
     _enabled = enabled;
 }
 
-void MousePointer::OnInput() {
-    input::InputModule* input = input::InputModule::Current();
+void MousePointer::Sample() {
     EventSystem* events = EventSystem::Current();
-    if (!_enabled || !input || !events)
+    if (!_enabled || !events)
         return;
-    const input::Mouse& mouse = input->GetMouse();
+    const input::Mouse& mouse = _input.GetMouse();
     const glm::vec2 position = mouse.Position();
     if (position != _position) {
         _position = position;

@@ -4,32 +4,34 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/EngineModule.h"
+#include "engine/core/Event.h"
 
-namespace engine {
-class Engine;
+namespace engine::input {
+class InputModule;
 }
 
 namespace engine::ui {
 
-// Hands the mouse to the interface: after each input update, a moved mouse is a pointer move and a
-// button that went down or up is a pointer press or release, sent to the current event system.
+// Hands the mouse to the interface: each time the input module applies device state, a moved mouse
+// is a pointer move and a button that went down or up is a pointer press or release, sent to the
+// current event system; a click shorter than a frame still arrives as a press and a release.
 // While it is off (the window build turns it off while the cursor looks round) nothing is sent, and
 // a button held when it goes off is released.
-class MousePointer final : public EngineModule {
+class MousePointer final {
 public:
-    explicit MousePointer(Engine& engine);
-    ~MousePointer() override;
+    explicit MousePointer(input::InputModule& input);
+    ~MousePointer();
     MousePointer(const MousePointer&) = delete;
     MousePointer& operator=(const MousePointer&) = delete;
-
-    void OnInput() override;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
 
 private:
-    Engine& _engine;
+    void Sample();
+
+    input::InputModule& _input;
+    Event<>::Token _token;
     bool _enabled = true;
     glm::vec2 _position{-1.0f};
     std::array<bool, 3> _down{};

@@ -11,7 +11,7 @@ namespace {
 class MousePointerTest : public UiFixture {
 protected:
     engine::input::InputModule input{engine};
-    ui::MousePointer pointer{engine};
+    ui::MousePointer pointer{input};
     ui::Button& button = ImageAt("Button", canvas, {100, 100}).GetGameObject().AddComponent<ui::Button>();
     int clicks = 0;
 
@@ -31,6 +31,14 @@ TEST_F(MousePointerTest, APressAndReleaseOverAButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
     Press({150, 150}, false);
     EXPECT_EQ(clicks, 1) << "a button that stays up is no new release";
+}
+
+TEST_F(MousePointerTest, AClickShorterThanAFrameStillClicks) {
+    input.GetMouse().SetPosition({150, 150});
+    input.GetMouse().SetButton(engine::input::MouseButton::Left, true);
+    input.GetMouse().SetButton(engine::input::MouseButton::Left, false);
+    engine.Frame(0.02f);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(MousePointerTest, SwitchedOffItSendsNothingAndReleasesWhatWasHeld) {
