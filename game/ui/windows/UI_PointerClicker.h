@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
+#include "game/framework/tools/MyUtils.h"
 
 namespace Quorvane::UI {
 
@@ -10,7 +11,7 @@ namespace Quorvane::UI {
 class UI_PointerClicker : public engine::Component, public engine::ui::IPointerClickHandler {
 public:
     void OnPointerClick(engine::ui::PointerEventData& eventData) override {
-        if (eventData.button == engine::ui::PointerButton::Left)
+        if (Tools::MyUtils::IsOnButtonClick(eventData))
             OnClicked();
     }
     virtual void OnClicked() = 0;
