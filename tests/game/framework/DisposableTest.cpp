@@ -1,3 +1,5 @@
+#include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,16 +66,66 @@ TEST_F(DisposableTest, MovingHandsOverTheOneRelease) {
     EXPECT_EQ(target.Value(), "taken");
 }
 
-TEST_F(DisposableTest, FakeBorrowKeepsTheValueAndReleasesNothing) {
+// The ways a borrowed value leaves its holder; the release must run once on each of them.
+struct ReleaseRoute {
+    const char* name;
+    void (*route)(Disposable<std::string> borrowed);
+};
+
+void PrintTo(const ReleaseRoute& route, std::ostream* out) {
+    *out << route.name;
+}
+
+class DisposableReleaseRouteTest : public ::testing::TestWithParam<ReleaseRoute> {};
+
+TEST_P(DisposableReleaseRouteTest, RunsTheReleaseExactlyOnce) {
     int calls = 0;
+    GetParam().route(Disposable<std::string>::Borrow("key", [&](const std::string&) { ++calls; }));
+    EXPECT_EQ(calls, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, DisposableReleaseRouteTest,
+    ::testing::Values(ReleaseRoute{"DisposedTwice",
+                                   [](Disposable<std::string> borrowed) {
+                                       borrowed.Dispose();
+                                       borrowed.Dispose();
+                                   }},
+                      ReleaseRoute{"DisposedThenDropped",
+                                   [](Disposable<std::string> borrowed) { borrowed.Dispose(); }},
+                      ReleaseRoute{"Dropped", [](Disposable<std::string>) {}},
+                      ReleaseRoute{"MovedAndBothDisposed",
+                                   [](Disposable<std::string> borrowed) {
+                                       Disposable<std::string> moved = std::move(borrowed);
+                                       borrowed.Dispose();
+                                       moved.Dispose();
+                                   }},
+                      ReleaseRoute{"MovedOntoADisposedOne",
+                                   [](Disposable<std::string> borrowed) {
+                                       auto target = Disposable<std::string>::FakeBorrow("fake");
+                                       target.Dispose();
+                                       target = std::move(borrowed);
+                                       borrowed.Dispose();
+                                   }},
+                      ReleaseRoute{"MovedOntoItself",
+                                   [](Disposable<std::string> borrowed) {
+                                       Disposable<std::string>& self = borrowed;
+                                       borrowed = std::move(self);
+                                       borrowed.Dispose();
+                                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DisposableFakeTest, FakeBorrowLeavesTheValueWithItsOwner) {
+    const auto owned = std::make_shared<int>(7);
     {
-        auto fake = Disposable<int*>::FakeBorrow(&calls);
-        EXPECT_EQ(fake.Value(), &calls);
+        auto fake = Disposable<std::shared_ptr<int>>::FakeBorrow(owned);
+        EXPECT_EQ(fake.Value(), owned);
         fake.Dispose();
         fake.Dispose();
+        EXPECT_EQ(fake.Value(), owned) << "disposing a fake takes nothing away";
+        EXPECT_EQ(*owned, 7);
     }
-    EXPECT_EQ(calls, 0);
-    EXPECT_TRUE(released.empty());
+    EXPECT_EQ(owned.use_count(), 1) << "the fake's copy goes with it";
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <numeric>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Random.h"
 #include "game/framework/extensions/ArrayExtensions.h"
 #include "game/framework/extensions/RandomExtensions.h"
 #include "tests/game/framework/ScriptedRandom.h"
@@ -149,24 +152,43 @@ TEST(RandomExtensionsShuffleTest, SharedGeneratorGivesBothOrdersOfTwoElementsAbo
     EXPECT_LT(swapped, kRuns * 55 / 100);
 }
 
-TEST(RandomExtensionsShuffleTest, SharedGeneratorKeepsEveryElement) {
-    std::vector<std::string> values{"key", "fuse", "crank", "battery", "wheel", "tape"};
-    std::vector<std::string> shuffled = values;
-    RandomExtensions::Shuffle(shuffled);
-    std::ranges::sort(values);
-    std::ranges::sort(shuffled);
-    EXPECT_EQ(shuffled, values);
+// Shuffles of six distinct items, one per run: each a permutation of them, and the order changing
+// from run to run (720 orders: 30 runs meet very few twice, a shuffle doing nothing meets one).
+void ExpectNewPermutations(const std::function<void(int run, std::vector<std::string>&)>& shuffle) {
+    const std::vector<std::string> items{"key", "fuse", "crank", "battery", "wheel", "tape"};
+    std::set<std::vector<std::string>> orders;
+    for (int run = 0; run < 30; ++run) {
+        std::vector<std::string> shuffled = items;
+        shuffle(run, shuffled);
+        orders.insert(shuffled);
+        std::ranges::sort(shuffled);
+        std::vector<std::string> sorted = items;
+        std::ranges::sort(sorted);
+        ASSERT_EQ(shuffled, sorted) << "run " << run << " lost or repeated an element";
+    }
+    EXPECT_GE(orders.size(), 20u);
 }
 
-TEST(ArrayExtensionsShuffleTest, EngineRandomFormsKeepEveryElement) {
-    std::vector<int> array = Iota(9);
-    std::vector<int> list = Iota(9);
-    ArrayExtensions::Shuffle(std::span(array));
-    ArrayExtensions::Shuffle(list);
-    std::ranges::sort(array);
-    std::ranges::sort(list);
-    EXPECT_EQ(array, Iota(9));
-    EXPECT_EQ(list, Iota(9));
+TEST(RandomExtensionsShuffleTest, SharedGeneratorGivesAnotherPermutationEachRun) {
+    ExpectNewPermutations([](int, std::vector<std::string>& items) { RandomExtensions::Shuffle(items); });
+}
+
+TEST(RandomExtensionsShuffleTest, StandardGeneratorGivesAnotherPermutationForEachSeed) {
+    ExpectNewPermutations([](int run, std::vector<std::string>& items) {
+        std::mt19937 generator(static_cast<std::mt19937::result_type>(run));
+        RandomExtensions::Shuffle(generator, items);
+    });
+}
+
+TEST(ArrayExtensionsShuffleTest, EngineRandomFormsGiveAnotherPermutationForEachSeed) {
+    ExpectNewPermutations([](int run, std::vector<std::string>& items) {
+        engine::Random::SetSeed(run);
+        ArrayExtensions::Shuffle(std::span(items));
+    });
+    ExpectNewPermutations([](int run, std::vector<std::string>& items) {
+        engine::Random::SetSeed(run);
+        ArrayExtensions::Shuffle(items);
+    });
 }
 
 }  // namespace
