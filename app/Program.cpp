@@ -200,6 +200,8 @@ int Program::Run() {
             break;
         _clock->Pace(_engine.TargetFrameRate());
     }
+    // Scripted runs read from this where the game stopped.
+    engine::Log::Info("the game stopped after " + std::to_string(_frames) + " frames");
     if (!_options.screenshot.empty() && !_screenshotTaken && _engine.ExitCode() == 0) {
         engine::Log::Error("the game stopped before frame " + std::to_string(_options.screenshotFrame) +
                            "; no screenshot was written");

@@ -4,9 +4,11 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
@@ -77,6 +79,7 @@ TEST(ProgramTest, ABadCommandLineIsRefusedWithTheUsage) {
     const ProgramRun run = RunProgram("--headless --frames many", folder.Path());
 
     EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.output, HasSubstr("latchkey: --frames needs a whole number"));
     EXPECT_THAT(run.output, HasSubstr("usage: latchkey"));
 }
 
@@ -99,8 +102,45 @@ TEST(ProgramTest, AnInputScriptDrivesTheRunAndABadLineIsSkipped) {
                                       folder.Path());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr("line 3"));
-    EXPECT_THAT(run.output, ::testing::HasSubstr("scene loaded: MainMenu"))
-        << "quit at 0.5 s, after start-up";
+    EXPECT_THAT(run.output, ::testing::HasSubstr("scene loaded: MainMenu"));
+    // 0.5 s of 1/60 s frames, not the 600 frames of the limit.
+    EXPECT_THAT(run.output, ::testing::HasSubstr("the game stopped after 30 frames"));
+}
+
+// The dump's record of the object at `path`; a test failure when there is none.
+const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& record : dump) {
+        if (record.at("path") == path)
+            return &record;
+    }
+    ADD_FAILURE() << "no record of '" << path << "' in the dump";
+    return nullptr;
+}
+
+TEST(ProgramTest, DumpSceneWritesEveryLoadedObjectWithItsState) {
+    const test_support::TempFolder folder;
+    const std::filesystem::path dumpFile = folder.Path() / "scene.json";
+    const ProgramRun run =
+        RunProgram("--headless --start-level --frame-time 0.05 --frames 40 --dump-scene '" +
+                       dumpFile.string() + "' --data-dir '" + (folder.Path() / "data").string() + "'",
+                   folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream stream(dumpFile);
+    const nlohmann::json dump = nlohmann::json::parse(stream, nullptr, false);
+    ASSERT_TRUE(dump.is_array()) << "the dump is not a JSON array";
+
+    const nlohmann::json* floor = Record(dump, "Geometry/Floor");
+    const nlohmann::json* player = Record(dump, "PlayerContainer/Player");
+    const nlohmann::json* hint = Record(dump, "LevelInterface/HintButton");
+    ASSERT_TRUE(floor && player && hint);
+    EXPECT_EQ(floor->at("layer"), 22);
+    EXPECT_EQ(floor->at("position"), nlohmann::json({0.0, -0.1f, 0.0}));
+    EXPECT_THAT(floor->at("components").get<std::vector<std::string>>(), ::testing::Contains("BoxCollider"));
+    EXPECT_THAT(player->at("components").get<std::vector<std::string>>(), ::testing::Contains("Player"));
+    EXPECT_NEAR(player->at("position")[2].get<double>(), 6.0, 0.01) << "the player stands at the start point";
+    EXPECT_FALSE(hint->at("active")) << "inactive objects are dumped too";
+    for (const nlohmann::json& record : dump)
+        EXPECT_NE(record.at("path"), "MainMenu") << "the level replaced the main menu";
 }
 
 }  // namespace
