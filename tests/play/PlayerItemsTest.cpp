@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/World.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/input/InputModule.h"
 #include "game/level/Item.h"
@@ -14,6 +13,7 @@
 #include "game/player/Player.h"
 #include "game/services/analytics/Analytics.h"
 #include "support/GameHarness.h"
+#include "support/ObjectFromDescription.h"
 #include "tests/play/PlaySupport.h"
 
 namespace play_test {
@@ -61,7 +61,6 @@ protected:
     glm::vec3 Eyes() const { return player->PlayerEyesCamera()->Position(); }
     Item& Key(const glm::vec3& position) {
         engine::World& world = game.Engine().GetWorld();
-        engine::data::ObjectBuilder builder(world, *game.Engine().Service<engine::data::Resources>(), "test");
         const nlohmann::json description = {
             {"name", "RedKey"},
             {"id", "key"},
@@ -72,8 +71,8 @@ protected:
               {{"type", "Item"},
                {"fields",
                 {{"_itemID", "RedKey"}, {"_itemLabel", "Red key"}, {"_rigidbody", {{"ref", "key"}}}}}}}}};
-        engine::GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
-        builder.Finish();
+        engine::GameObject* root = test_support::BuildObject(
+            world, *game.Engine().Service<engine::data::Resources>(), description, false);
         root->GetTransform().SetPosition(position);
         world.Release(*root);
         return *root->GetComponent<Item>();

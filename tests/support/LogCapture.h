@@ -24,6 +24,9 @@ public:
     const std::vector<Line>& Lines() const { return _lines; }
     std::vector<std::string> Texts() const;
     std::vector<std::string> Errors() const;
+    std::vector<std::string> Warnings() const;
+    // Warnings and errors, in the order they were logged.
+    std::vector<std::string> Problems() const;
     int Count(std::string_view text) const;
     bool Contains(std::string_view fragment) const;
     // Index of the first line equal to `text`, -1 when none.
@@ -31,6 +34,8 @@ public:
     void Clear() { _lines.clear(); }
 
 private:
+    std::vector<std::string> TextsWhere(bool (*keep)(engine::LogLevel)) const;
+
     std::vector<Line> _lines;
     int _token;
 };

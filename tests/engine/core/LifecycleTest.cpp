@@ -176,7 +176,7 @@ TEST_F(LifecycleTest, TransformCannotBeDestroyed) {
     LogCapture errors;
     world.Destroy(object.GetTransform());
     Frame();
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.Problems().size(), 1u);
     EXPECT_EQ(&object.GetTransform().GetGameObject(), &object);
 }
 

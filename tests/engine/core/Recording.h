@@ -11,6 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace core_test {
 
@@ -83,23 +84,7 @@ private:
     Lines& _log;
 };
 
-// Collects the warnings and errors logged while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : _token(engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-              if (level != engine::LogLevel::Info)
-                  lines.emplace_back(line);
-          })) {}
-    ~LogCapture() { engine::Log::RemoveSink(_token); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    Lines lines;
-
-private:
-    int _token;
-};
+using test_support::LogCapture;
 
 class CoreTest : public ::testing::Test {
 protected:

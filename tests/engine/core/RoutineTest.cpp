@@ -370,7 +370,7 @@ TEST_F(RoutineTest, RoutineStartedOnAnInactiveOrDisabledHostWarnsAndNeverRuns) {
     const RoutineHandle second = disabled.StartCoroutine(TwoSteps(log));
     EXPECT_FALSE(first.IsRunning());
     EXPECT_FALSE(second.IsRunning());
-    EXPECT_EQ(warnings.lines.size(), 2u);
+    EXPECT_EQ(warnings.Problems().size(), 2u);
     off.SetActive(true);
     RunFrames(2);
     EXPECT_THAT(Take(), IsEmpty());
@@ -390,8 +390,8 @@ TEST_F(RoutineTest, ErrorInARoutineEndsItAndIsLogged) {
     EXPECT_THAT(Take(), ElementsAre("about to throw", "healthy", "healthy"));
     EXPECT_FALSE(broken.IsRunning());
     EXPECT_TRUE(healthy.IsRunning());
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_THAT(errors.lines[0], ::testing::HasSubstr("broken"));
+    ASSERT_EQ(errors.Problems().size(), 1u);
+    EXPECT_THAT(errors.Problems()[0], ::testing::HasSubstr("broken"));
 }
 
 }  // namespace

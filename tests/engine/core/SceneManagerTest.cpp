@@ -159,7 +159,7 @@ TEST_P(SceneLoadFailTest, LeavesTheLoadedScenesAndReportsTheFailure) {
     EXPECT_TRUE(operation.Failed());
     EXPECT_THAT(failures, ElementsAre(std::string(c.scene) + " single"));
     EXPECT_FALSE(loaded);
-    EXPECT_FALSE(errors.lines.empty()) << "the reason is logged";
+    EXPECT_FALSE(errors.Problems().empty()) << "the reason is logged";
     EXPECT_THAT(SceneNames(), ElementsAre("Untitled", engine::World::kPersistentSceneName));
     EXPECT_EQ(&world.ActiveScene(), active);
     EXPECT_TRUE(oldHandle);
@@ -198,7 +198,7 @@ TEST_F(SceneManagerTest, UnloadingASceneThatIsNotLoadedFails) {
     EXPECT_TRUE(operation.IsDone());
     EXPECT_TRUE(operation.Failed());
     EXPECT_TRUE(persistent.Failed());
-    EXPECT_EQ(warnings.lines.size(), 2u);
+    EXPECT_EQ(warnings.Problems().size(), 2u);
 }
 
 TEST_F(SceneManagerTest, UnloadingTheActiveSceneMakesAnotherActive) {

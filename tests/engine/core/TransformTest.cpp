@@ -87,7 +87,7 @@ TEST_F(TransformTest, ParentingUnderItselfOrItsDescendantIsRefused) {
     LogCapture errors;
     top.SetParent(&below);
     top.SetParent(&top);
-    EXPECT_EQ(errors.lines.size(), 2u);
+    EXPECT_EQ(errors.Problems().size(), 2u);
     EXPECT_EQ(top.Parent(), nullptr);
     EXPECT_EQ(below.Parent(), &top);
     EXPECT_THAT(world.ActiveScene().RootObjects(), ::testing::ElementsAre(&top.GetGameObject()));

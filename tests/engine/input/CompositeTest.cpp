@@ -94,9 +94,9 @@ TEST_F(CompositeKindTest, WithAnUnknownKindOrPartWarnsAndBindsNothingOfIt) {
         {"name": "Keys", "path": "2DVector", "action": "Walk", "isComposite": true},
         {"name": "upward", "path": "<Keyboard>/i", "isPartOfComposite": true},
         {"name": "down", "path": "<Keyboard>/k", "isPartOfComposite": true}]}]})");
-    ASSERT_EQ(log.warnings.size(), 2u);
-    EXPECT_THAT(log.warnings[0], ::testing::HasSubstr("unknown composite '3DVector'"));
-    EXPECT_THAT(log.warnings[1], ::testing::HasSubstr("'upward' is no part"));
+    ASSERT_EQ(log.Warnings().size(), 2u);
+    EXPECT_THAT(log.Warnings()[0], ::testing::HasSubstr("unknown composite '3DVector'"));
+    EXPECT_THAT(log.Warnings()[1], ::testing::HasSubstr("'upward' is no part"));
     asset->Enable();
     for (const char* key : {"w", "i", "k"})
         keyboard.SetKey(key, true);

@@ -110,12 +110,12 @@ TEST_F(DeviceTest, WritesThatNameNothingWarn) {
         SCOPED_TRACE(bad.warning);
         LogCapture log;
         EXPECT_FALSE(bad.write());
-        ASSERT_EQ(log.warnings.size(), 1u);
-        EXPECT_THAT(log.warnings[0], HasSubstr(bad.warning));
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_THAT(log.Warnings()[0], HasSubstr(bad.warning));
     }
     LogCapture log;
     keyboard.SetKey("hyperspace", true);
-    EXPECT_THAT(log.warnings, ::testing::ElementsAre("input: there is no key 'hyperspace'"));
+    EXPECT_THAT(log.Warnings(), ::testing::ElementsAre("input: there is no key 'hyperspace'"));
 }
 
 TEST(DeviceKeyboard, KnowsTheUsualKeyNames) {
@@ -148,7 +148,7 @@ TEST_F(DeviceVirtualTest, StickMovesWhatTheHardwareStickMoves) {
     EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(0, 0));
     EXPECT_EQ(notices.Count(engine::input::InputActionPhase::Canceled), 1);
     EXPECT_EQ(input.Devices().VirtualDevice("Gamepad"), &walk.ActiveControl()->Device());
-    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
 TEST_F(DeviceVirtualTest, ButtonPressesLikeARealOne) {

@@ -39,7 +39,7 @@ TEST_F(InputActionAssetTest, ReadsMapsActionsBindingsAndSchemes) {
     EXPECT_EQ(asset->ControlSchemes()[0].devices[1].devicePath, "<Mouse>");
     EXPECT_EQ(asset->FindControlSchemeIndex("Gamepad"), 1);
     EXPECT_EQ(asset->FindControlSchemeIndex("Touch"), -1);
-    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
 TEST_F(InputActionAssetTest, FindsByNameIdOrMapPath) {
@@ -85,8 +85,8 @@ class InputActionAssetMalformedTest : public InputTest,
 TEST_P(InputActionAssetMalformedTest, IsOneErrorNamingThePlace) {
     LogCapture log;
     EXPECT_EQ(InputActionAsset::FromJson(GetParam().json, input), nullptr);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_THAT(log.errors[0], HasSubstr(GetParam().error));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr(GetParam().error));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,8 +148,8 @@ TEST_F(InputActionAssetTest, UnknownLayoutsBindToNothingSilently) {
     Frame();
     ASSERT_EQ(notices.notices.size(), 1u);
     EXPECT_EQ(notices.notices[0].control, "/Mouse/leftButton");
-    EXPECT_THAT(log.warnings, IsEmpty());
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.Warnings(), IsEmpty());
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(InputActionAssetTest, WarnsOfWhatItCannotUse) {
@@ -160,12 +160,12 @@ TEST_F(InputActionAssetTest, WarnsOfWhatItCannotUse) {
         {"path": "<Keyboard>/spacebar", "action": "Jump"},
         {"path": "<Keyboard>/space", "action": "Leap"}]}]})");
     ASSERT_TRUE(asset);
-    ASSERT_EQ(log.warnings.size(), 4u);
-    EXPECT_THAT(log.warnings[0], HasSubstr("action 'M/Jump': interactions are not supported"));
-    EXPECT_THAT(log.warnings[1], HasSubstr("unknown expected control type 'Lever'"));
-    EXPECT_THAT(log.warnings[2], HasSubstr("bindings[0]: the path '<Keyboard>/spacebar' names no control"));
-    EXPECT_THAT(log.warnings[3], HasSubstr("bindings[1]: there is no action 'Leap' in the map"));
-    EXPECT_THAT(log.errors, IsEmpty());
+    ASSERT_EQ(log.Warnings().size(), 4u);
+    EXPECT_THAT(log.Warnings()[0], HasSubstr("action 'M/Jump': interactions are not supported"));
+    EXPECT_THAT(log.Warnings()[1], HasSubstr("unknown expected control type 'Lever'"));
+    EXPECT_THAT(log.Warnings()[2], HasSubstr("bindings[0]: the path '<Keyboard>/spacebar' names no control"));
+    EXPECT_THAT(log.Warnings()[3], HasSubstr("bindings[1]: there is no action 'Leap' in the map"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST_F(InputActionAssetTest, FromTheEngineModule) {
@@ -179,7 +179,7 @@ TEST_F(InputActionAssetTest, FromTheEngineModule) {
 TEST(InputActionAssetWithoutModule, FromJsonIsAnError) {
     LogCapture log;
     EXPECT_EQ(InputActionAsset::FromJson(kTestActions), nullptr);
-    EXPECT_THAT(log.errors, ElementsAre("input actions: no input module runs to feed them"));
+    EXPECT_THAT(log.Errors(), ElementsAre("input actions: no input module runs to feed them"));
 }
 
 TEST(InputActionAssetOutlivingItsModule, IsBoundToNothing) {

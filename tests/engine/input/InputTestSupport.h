@@ -14,36 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/input/InputModule.h"
+#include "support/LogCapture.h"
 
 namespace input_test {
 
 using Lines = std::vector<std::string>;
 
-// Collects the warnings and errors logged while it lives, and keeps them off the console.
-class LogCapture {
-public:
-    LogCapture()
-        : _token(engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-              if (level == engine::LogLevel::Warning)
-                  warnings.emplace_back(line);
-              else if (level == engine::LogLevel::Error)
-                  errors.emplace_back(line);
-          })) {
-        engine::Log::SetConsoleEnabled(false);
-    }
-    ~LogCapture() {
-        engine::Log::RemoveSink(_token);
-        engine::Log::SetConsoleEnabled(true);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    Lines warnings;
-    Lines errors;
-
-private:
-    int _token;
-};
+using test_support::LogCapture;
 
 // A small game's actions, shaped like real ones: a walk composite of two key sets plus a stick with
 // a dead zone, mouse and stick turning, a value "Use" with the initial state check, a button, and

@@ -29,7 +29,7 @@ TEST_P(ProcessorApplyTest, TransformsTheValue) {
     LogCapture log;
     const auto processors = ParseProcessors(test.processors, "test");
     EXPECT_THAT(ApplyProcessors(processors, test.in, test.isVector), NearVec2(test.out, 1e-5f));
-    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,10 +61,10 @@ TEST(ProcessorParse, UnknownProcessorIsAWarningAndIsSkipped) {
     const auto processors = ParseProcessors("Wobble(amount=2),Scale(factor=3)", "binding 'Look'");
     ASSERT_EQ(processors.size(), 1u);
     EXPECT_EQ(processors[0].Name(), "Scale");
-    ASSERT_EQ(log.warnings.size(), 1u);
-    EXPECT_THAT(log.warnings[0], HasSubstr("binding 'Look'"));
-    EXPECT_THAT(log.warnings[0], HasSubstr("unknown processor 'Wobble'"));
-    EXPECT_THAT(log.errors, IsEmpty());
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_THAT(log.Warnings()[0], HasSubstr("binding 'Look'"));
+    EXPECT_THAT(log.Warnings()[0], HasSubstr("unknown processor 'Wobble'"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
 }
 
 TEST(ProcessorParse, BadParametersWarnAndKeepTheirDefaults) {
@@ -79,8 +79,8 @@ TEST(ProcessorParse, BadParametersWarnAndKeepTheirDefaults) {
         const auto processors = ParseProcessors(bad.text, "test");
         ASSERT_EQ(processors.size(), 1u);
         EXPECT_EQ(ApplyProcessors(processors, {1, 1}, true), glm::vec2(1, 2));
-        ASSERT_EQ(log.warnings.size(), 1u);
-        EXPECT_THAT(log.warnings[0], HasSubstr(bad.warning));
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_THAT(log.Warnings()[0], HasSubstr(bad.warning));
     }
 }
 
@@ -88,7 +88,7 @@ TEST(ProcessorParse, BrokenSyntaxAppliesNone) {
     LogCapture log;
     EXPECT_THAT(ParseProcessors("Scale(factor=2", "test"), IsEmpty());
     EXPECT_THAT(ParseProcessors("Scale(2)", "test"), IsEmpty());
-    EXPECT_EQ(log.warnings.size(), 2u);
+    EXPECT_EQ(log.Warnings().size(), 2u);
 }
 
 // The look bindings' processors: mouse delta (dx, dy) turns by (dx, -dy) * 0.05, the right stick

@@ -30,7 +30,7 @@ TEST(ScriptParse, ReadsOneEventPerLineInTimeOrder) {
         "2 gamepad leftStick 0.5 0\n"
         "2 gamepad buttonSouth 1\n"
         "3 quit\n");
-    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.Errors(), IsEmpty());
     std::vector<std::pair<double, int>> timesAndLines;
     for (const auto& event : script.Events())
         timesAndLines.emplace_back(event.time, event.line);
@@ -58,10 +58,10 @@ TEST_P(ScriptBadLineTest, IsOneErrorAndIsSkipped) {
         "0.1 key a down\n" + std::string(GetParam().line) + "\n0.3 key a up\n", "walk.txt");
     EXPECT_EQ(script.Events().size(), 2u);
     EXPECT_EQ(script.ErrorCount(), 1);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_THAT(log.errors[0], HasSubstr("walk.txt line 2: "));
-    EXPECT_THAT(log.errors[0], HasSubstr(GetParam().reason));
-    EXPECT_THAT(log.errors[0], HasSubstr(std::string("'") + GetParam().line + "'"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("walk.txt line 2: "));
+    EXPECT_THAT(log.Errors()[0], HasSubstr(GetParam().reason));
+    EXPECT_THAT(log.Errors()[0], HasSubstr(std::string("'") + GetParam().line + "'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +89,7 @@ TEST(ScriptLoad, AnUnreadableFileIsAnErrorAndAnEmptyScript) {
     LogCapture log;
     const InputScript script = InputScript::Load("/nonexistent/walk.txt");
     EXPECT_THAT(script.Events(), IsEmpty());
-    EXPECT_THAT(log.errors, ElementsAre("input script '/nonexistent/walk.txt' cannot be read"));
+    EXPECT_THAT(log.Errors(), ElementsAre("input script '/nonexistent/walk.txt' cannot be read"));
 }
 
 TEST(ScriptLoad, ReadsTheFileAndNamesItInErrors) {
@@ -100,8 +100,9 @@ TEST(ScriptLoad, ReadsTheFileAndNamesItInErrors) {
     const InputScript script = InputScript::Load(file);
     std::filesystem::remove(file);
     EXPECT_EQ(script.Events().size(), 1u);
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_THAT(log.errors[0], HasSubstr("input script '" + file.string() + "' line 2: unknown verb 'fly'"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0],
+                HasSubstr("input script '" + file.string() + "' line 2: unknown verb 'fly'"));
 }
 
 // Frames of 0.1 s: an event is applied in the first update whose unscaled time has reached it.
@@ -136,7 +137,7 @@ TEST_F(ScriptPlayTest, WithABadLineRunsTheRest) {
     Play("0.1 key space down\n0.1 key space sideways\n0.2 key space up\n0.3 key w down\n");
     for (int frame = 0; frame < 3; ++frame)
         Frame(0.1f);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FALSE(keyboard.IsKeyDown("space"));
     EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(0, 1));
 }

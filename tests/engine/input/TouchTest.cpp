@@ -139,7 +139,7 @@ TEST_F(TouchTest, WritesThatMakeNoSenseWarnAndChangeNothing) {
     for (int id = 0; id < 11; ++id)
         screen.BeginTouch(id, {1, 1});  // one more than there are slots
     Frame();
-    EXPECT_EQ(log.warnings.size(), 3u);
+    EXPECT_EQ(log.Warnings().size(), 3u);
     EXPECT_EQ(screen.SlotOf(10), -1);
     EXPECT_EQ(fingers.Fingers().size(), 10u);
 }

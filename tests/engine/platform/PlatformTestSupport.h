@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace platform_test {
 
@@ -63,31 +64,7 @@ private:
     std::optional<std::string> _previous;
 };
 
-// Collects the lines logged while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : _token(engine::Log::AddSink([this](engine::LogLevel level, std::string_view line) {
-              _lines.emplace_back(level, std::string(line));
-          })) {}
-    ~LogCapture() { engine::Log::RemoveSink(_token); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> Lines(engine::LogLevel level) const {
-        std::vector<std::string> lines;
-        for (const auto& [lineLevel, line] : _lines) {
-            if (lineLevel == level)
-                lines.push_back(line);
-        }
-        return lines;
-    }
-    std::vector<std::string> Errors() const { return Lines(engine::LogLevel::Error); }
-
-private:
-    int _token;
-    std::vector<std::pair<engine::LogLevel, std::string>> _lines;
-};
+using test_support::LogCapture;
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -13,7 +13,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderSettings.h"
@@ -39,6 +38,7 @@
 #include "game/ui/services/UIFactory.h"
 #include "game/ui/services/WindowService.h"
 #include "support/LogCapture.h"
+#include "support/ObjectFromDescription.h"
 
 namespace level_test {
 
@@ -123,10 +123,8 @@ protected:
 
     // Builds the level as a scene load would and gives each part what the container would.
     void BuildLevel(const nlohmann::json& description = SmallLevel()) {
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        level = builder.Build(description, world.ActiveScene(), nullptr, "test");
+        level = test_support::BuildObject(world, resources, description, false);
         ASSERT_NE(level, nullptr);
-        builder.Finish();
         logic = level->GetComponentInChildren<LevelLogic>(true);
         environment = level->GetComponentInChildren<EnvironmentCustomizer>(true);
         player = level->GetComponentInChildren<Player>(true);

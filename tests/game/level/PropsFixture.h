@@ -12,7 +12,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
@@ -22,6 +21,7 @@
 #include "game/GameTypes.h"
 #include "game/level/props/EnemyCaller.h"
 #include "support/LogCapture.h"
+#include "support/ObjectFromDescription.h"
 
 namespace props_test {
 
@@ -58,10 +58,7 @@ protected:
 
     // Builds an object from its scene description, as a scene load would, at `position`.
     GameObject& Build(const nlohmann::json& description, const glm::vec3& position = glm::vec3(0.0f)) {
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
-        EXPECT_NE(root, nullptr);
-        builder.Finish();
+        GameObject* root = test_support::BuildObject(world, resources, description, false);
         root->GetTransform().SetPosition(position);
         world.Release(*root);
         return *root;

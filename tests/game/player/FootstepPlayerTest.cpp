@@ -12,12 +12,12 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "game/GameTypes.h"
 #include "game/player/FPSController.h"
 #include "game/player/FootstepPlayer.h"
 #include "support/LogCapture.h"
+#include "support/ObjectFromDescription.h"
 #include "support/TempAssets.h"
 #include "tests/game/player/PlayerFixture.h"
 
@@ -72,11 +72,8 @@ protected:
                                    {{{"type", "FPSController"}},
                                     {{"type", "AudioSource"}},
                                     {{"type", "FootstepPlayer"}, {"fields", player}}}}};
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        body = builder.Build(description, world.ActiveScene(), nullptr, "test");
+        body = test_support::BuildObject(world, resources, description);
         ASSERT_NE(body, nullptr);
-        builder.Finish();
-        world.Release(*body);
         engine.Frame(kFrame);
     }
 

@@ -12,7 +12,6 @@
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/BoxCollider.h"
@@ -33,6 +32,7 @@
 #include "game/player/input/InputService.h"
 #include "game/services/analytics/Analytics.h"
 #include "support/LogCapture.h"
+#include "support/ObjectFromDescription.h"
 
 namespace player_test {
 
@@ -82,11 +82,9 @@ protected:
 
     // The player's container from its template, injected as the level installer would, then settled.
     void BuildPlayer() {
-        engine::data::ObjectBuilder builder(world, resources, "test");
         GameObject* root =
-            builder.Build({{"template", "Player/PlayerContainer"}}, world.ActiveScene(), nullptr, "test");
+            test_support::BuildObject(world, resources, {{"template", "Player/PlayerContainer"}}, false);
         ASSERT_NE(root, nullptr);
-        builder.Finish();
         player = root->GetComponentInChildren<Player>(true);
         ASSERT_NE(player, nullptr);
         player->Construct(*difficulty, inputService);
@@ -99,10 +97,7 @@ protected:
     }
     // An object built from its scene description, as a scene load would.
     GameObject& Build(const nlohmann::json& description, const glm::vec3& position) {
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
-        EXPECT_NE(root, nullptr);
-        builder.Finish();
+        GameObject* root = test_support::BuildObject(world, resources, description, false);
         root->GetTransform().SetPosition(position);
         world.Release(*root);
         return *root;
