@@ -279,5 +279,20 @@ TEST_F(ActionTest, BindingMaskKeepsOnlyThatGroup) {
     EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(1, 0));
 }
 
+TEST_F(ActionTest, DeviceListKeepsOnlyThoseDevices) {
+    asset->SetDevices(std::vector<const engine::input::InputDevice*>{&gamepad});
+    keyboard.SetKey("d", true);
+    Frame();
+    EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(0, 0));
+    gamepad.SetStick("leftStick", {0, -1});
+    Frame();
+    EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(0, -1));
+
+    asset->SetDevices(std::nullopt);
+    gamepad.SetStick("leftStick", {0, 0});
+    Frame();
+    EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(1, 0));
+}
+
 }  // namespace
 }  // namespace input_test
