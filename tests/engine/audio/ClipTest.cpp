@@ -190,8 +190,7 @@ TEST(ClipRecipeTest, TheSameRecipeMakesTheSameSamplesAndALoopJoinsItsEnds) {
 }
 
 TEST_F(ClipLibraryTest, TheProjectsOwnSoundsAllSynthesiseCleanly) {
-    const std::filesystem::path projectAssets =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    const std::filesystem::path projectAssets = LATCHKEY_ASSET_SOURCE;
     engine::data::Resources project(projectAssets, types);
     engine::audio::ClipLibrary clips(project);
     int count = 0;
