@@ -7,9 +7,13 @@
 #include "game/framework/infrastructure/GlobalInstaller.h"
 #include "game/framework/infrastructure/LevelInstaller.h"
 #include "game/framework/tools/CoroutineRunner.h"
+#include "game/framework/unused/BootstrapInstaller.h"
 #include "game/framework/unused/ForTest.h"
+#include "game/framework/unused/GameLogicInstaller.h"
 #include "game/framework/unused/LevelEntryPoint.h"
+#include "game/framework/unused/MainMenuSceneInstaller.h"
 #include "game/framework/unused/SceneEntities.h"
+#include "game/framework/unused/StateMachineInstaller.h"
 #include "game/framework/unused/TestBindFactoryInstaller.h"
 #include "game/level/EnvironmentCustomizer.h"
 #include "game/level/HidePlace.h"
@@ -56,6 +60,10 @@ void RegisterFramework(engine::data::TypeRegistry& types) {
 void RegisterUnusedFramework(engine::data::TypeRegistry& types) {
     using namespace Quorvane::Infrastructure;
     types.Component<TestBindFactoryInstaller>("TestBindFactoryInstaller");
+    types.Component<BootstrapInstaller>("BootstrapInstaller");
+    types.Component<MainMenuSceneInstaller>("MainMenuSceneInstaller");
+    types.Component<GameLogicInstaller>("GameLogicInstaller");
+    types.Component<StateMachineInstaller>("StateMachineInstaller");
     types.Component<SceneEntities>("SceneEntities");
     types.Component<LevelEntryPoint>("LevelEntryPoint");
     types.Component<ForTest>("ForTest");

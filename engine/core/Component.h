@@ -40,7 +40,9 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    // Starts a routine hosted by this component; its first step runs before this returns.
+    // Starts a routine hosted by this component; its first step runs before this returns. Routines
+    // belong to the object: they go on while the component is disabled and stop for good when the
+    // object is deactivated or destroyed.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& routine);
     void StopAllCoroutines();

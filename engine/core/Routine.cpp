@@ -120,9 +120,9 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 std::shared_ptr<RoutineState> RoutineScheduler::Launch(Component& host, Routine routine) {
-    if (!host.IsActiveAndEnabled()) {
+    if (!host.GetGameObject().ActiveInHierarchy()) {
         Log::Warning("a routine cannot start on '" + host.GetGameObject().Name() +
-                     "': the host is inactive or disabled");
+                     "': the object is inactive");
         return nullptr;
     }
     Routine::Handle coroutine = routine.Release();

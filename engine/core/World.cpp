@@ -94,6 +94,8 @@ void World::RefreshActive(GameObject& object) {
         } else {
             if (object._activeInHierarchy)
                 break;
+            // Routines belong to the object: they stop for good here, also those of a disabled component.
+            component.StopAllCoroutines();
             if (component._live)
                 Disable(component);
         }
@@ -151,7 +153,6 @@ void World::Disable(Component& component) {
     _update.Remove(component);
     _lateUpdate.Remove(component);
     _fixedUpdate.Remove(component);
-    component.StopAllCoroutines();
     component.OnDisable();
 }
 

@@ -56,19 +56,19 @@ void ActionBindings::Add(const InputBinding& binding, const std::string& place) 
 }
 
 std::vector<BindingSource>& ActionBindings::Sources(const InputDevices* devices,
-                                                    const std::optional<std::string>& mask,
-                                                    std::uint64_t maskVersion) {
-    const bool stale = !_resolved || devices != _resolvedDevices || maskVersion != _resolvedMaskVersion ||
+                                                    const BindingFilter& filter) {
+    const bool stale = !_resolved || devices != _resolvedDevices ||
+                       filter.version != _resolvedFilterVersion ||
                        (devices && devices->Version() != _resolvedDevicesVersion);
     if (!stale)
         return _sources;
     if (devices)
-        Resolve(*devices, mask);
+        Resolve(*devices, filter);
     else
         _sources.clear();
     _resolvedDevices = devices;
     _resolvedDevicesVersion = devices ? devices->Version() : 0;
-    _resolvedMaskVersion = maskVersion;
+    _resolvedFilterVersion = filter.version;
     _resolved = true;
     return _sources;
 }
@@ -79,11 +79,15 @@ void ActionBindings::Forget() {
     _resolved = false;
 }
 
-std::vector<InputControl*> ActionBindings::ControlsOf(const Plan& plan, const InputDevices& devices) const {
+std::vector<InputControl*> ActionBindings::ControlsOf(const Plan& plan, const InputDevices& devices,
+                                                      const BindingFilter& filter) const {
     std::vector<InputControl*> controls;
     if (!plan.path)
         return controls;
     for (const auto& device : devices.All()) {
+        if (filter.devices &&
+            std::find(filter.devices->begin(), filter.devices->end(), device.get()) == filter.devices->end())
+            continue;
         for (InputControl* control : plan.path->Match(*device)) {
             if (control->Kind() != ControlKind::Group)
                 controls.push_back(control);
@@ -92,7 +96,7 @@ std::vector<InputControl*> ActionBindings::ControlsOf(const Plan& plan, const In
     return controls;
 }
 
-void ActionBindings::Resolve(const InputDevices& devices, const std::optional<std::string>& mask) {
+void ActionBindings::Resolve(const InputDevices& devices, const BindingFilter& filter) {
     std::vector<BindingSource> sources;
     std::optional<Vector2Composite> composite;
     int compositeBinding = -1;
@@ -113,14 +117,14 @@ void ActionBindings::Resolve(const InputDevices& devices, const std::optional<st
                 compositeBinding = static_cast<int>(i);
             }
         } else if (binding.isPartOfComposite) {
-            if (composite && plan.part && InGroup(binding, mask)) {
-                for (const InputControl* control : ControlsOf(plan, devices))
+            if (composite && plan.part && InGroup(binding, filter.group)) {
+                for (const InputControl* control : ControlsOf(plan, devices, filter))
                     composite->Add(*plan.part, *control, plan.processors);
             }
         } else {
             closeComposite();
-            if (InGroup(binding, mask)) {
-                for (const InputControl* control : ControlsOf(plan, devices))
+            if (InGroup(binding, filter.group)) {
+                for (const InputControl* control : ControlsOf(plan, devices, filter))
                     sources.emplace_back(static_cast<int>(i), *control, plan.processors);
             }
         }

@@ -13,7 +13,15 @@
 
 namespace engine::input {
 
+class InputDevice;
 class InputDevices;
+
+// What an asset lets its bindings use: only one group's bindings, and only some devices.
+struct BindingFilter {
+    std::optional<std::string> group;                        // nullopt: every group
+    std::optional<std::vector<const InputDevice*>> devices;  // nullopt: every device
+    std::uint64_t version = 0;                               // grows with each change
+};
 
 // An action's bindings, parsed once, and the sources they resolve to on the devices there are.
 // Sources are found again when a device is added or the binding mask changes.
@@ -23,9 +31,8 @@ public:
     void Add(const InputBinding& binding, const std::string& place);
     const std::vector<InputBinding>& Bindings() const { return _bindings; }
 
-    // Null devices bind nothing. Only bindings in the mask's group count, when there is a mask.
-    std::vector<BindingSource>& Sources(const InputDevices* devices, const std::optional<std::string>& mask,
-                                        std::uint64_t maskVersion);
+    // Null devices bind nothing; the filter narrows the bindings and devices that count.
+    std::vector<BindingSource>& Sources(const InputDevices* devices, const BindingFilter& filter);
     void Forget();
 
 private:
@@ -36,15 +43,16 @@ private:
         std::optional<CompositePart> part;
     };
 
-    void Resolve(const InputDevices& devices, const std::optional<std::string>& mask);
-    std::vector<InputControl*> ControlsOf(const Plan& plan, const InputDevices& devices) const;
+    void Resolve(const InputDevices& devices, const BindingFilter& filter);
+    std::vector<InputControl*> ControlsOf(const Plan& plan, const InputDevices& devices,
+                                          const BindingFilter& filter) const;
 
     std::vector<InputBinding> _bindings;
     std::vector<Plan> _plans;
     std::vector<BindingSource> _sources;
     const InputDevices* _resolvedDevices = nullptr;
     std::uint64_t _resolvedDevicesVersion = 0;
-    std::uint64_t _resolvedMaskVersion = 0;
+    std::uint64_t _resolvedFilterVersion = 0;
     bool _resolved = false;
 };
 

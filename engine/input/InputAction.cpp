@@ -44,8 +44,7 @@ void InputAction::AddBinding(const InputBinding& binding, const std::string& pla
 std::vector<BindingSource>& InputAction::Sources() {
     const InputActionAsset& asset = _map.Asset();
     const InputModule* module = asset.Module();
-    return _bindings.Sources(module ? &module->Devices() : nullptr, asset.BindingMask(),
-                             asset.BindingMaskVersion());
+    return _bindings.Sources(module ? &module->Devices() : nullptr, asset.Filter());
 }
 
 BindingSample InputAction::Sample(const BindingSource& source) const {

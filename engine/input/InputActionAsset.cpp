@@ -1,6 +1,7 @@
 #include "engine/input/InputActionAsset.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/BindingMask.h"
 #include "engine/input/InputModule.h"
 #include "engine/input/Names.h"
 
@@ -99,8 +100,33 @@ bool InputActionAsset::IsEnabled() const {
 }
 
 void InputActionAsset::SetBindingMask(std::optional<std::string> group) {
-    _bindingMask = std::move(group);
-    ++_bindingMaskVersion;
+    _filter.group = std::move(group);
+    ++_filter.version;
+}
+
+void InputActionAsset::SetDevices(std::optional<std::vector<const InputDevice*>> devices) {
+    _filter.devices = std::move(devices);
+    ++_filter.version;
+}
+
+std::vector<const InputBinding*> InputActionAsset::Bindings() const {
+    std::vector<const InputBinding*> bindings;
+    for (const InputActionMap& map : _maps) {
+        for (const InputBinding& binding : map.Bindings())
+            bindings.push_back(&binding);
+    }
+    return bindings;
+}
+
+BindingLocation InputActionAsset::FindBinding(const InputBinding& mask) {
+    for (const InputActionMap& map : _maps) {
+        for (std::size_t i = 0; i < map.Bindings().size(); ++i) {
+            const BindingLocation location = map.LocationOf(i);
+            if (location.action && MatchesMask(map.Bindings()[i], mask))
+                return location;
+        }
+    }
+    return {};
 }
 
 void InputActionAsset::DetachModule() {

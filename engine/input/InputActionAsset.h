@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/ActionBindings.h"
 #include "engine/input/InputActionDescription.h"
 #include "engine/input/InputActionMap.h"
 
 namespace engine::input {
 
+class InputDevice;
 class InputModule;
 
 // A map, action or scheme that must exist and does not.
@@ -64,8 +66,17 @@ public:
 
     // Only bindings in this group ("Gamepad") take effect; nullopt lifts the mask.
     void SetBindingMask(std::optional<std::string> group);
-    const std::optional<std::string>& BindingMask() const { return _bindingMask; }
-    std::uint64_t BindingMaskVersion() const { return _bindingMaskVersion; }
+    const std::optional<std::string>& BindingMask() const { return _filter.group; }
+    // Only these devices feed the bindings; nullopt (at first) lets every device in.
+    void SetDevices(std::optional<std::vector<const InputDevice*>> devices);
+    const std::optional<std::vector<const InputDevice*>>& Devices() const { return _filter.devices; }
+    const BindingFilter& Filter() const { return _filter; }
+
+    // Every binding of every map, map by map in the description's order.
+    std::vector<const InputBinding*> Bindings() const;
+    // The first binding (in the order of Bindings) that matches the mask, as its action and its
+    // index among that action's bindings; no action and index -1 when none does.
+    BindingLocation FindBinding(const InputBinding& mask);
 
     // Null once the module is gone: the actions are then bound to nothing.
     InputModule* Module() const { return _module; }
@@ -79,8 +90,7 @@ private:
     InputModule* _module;
     std::deque<InputActionMap> _maps;
     std::vector<ControlScheme> _controlSchemes;
-    std::optional<std::string> _bindingMask;
-    std::uint64_t _bindingMaskVersion = 0;
+    BindingFilter _filter;
 };
 
 }  // namespace engine::input

@@ -31,8 +31,11 @@ void InputActionMap::AssignBindings() {
                              "' in the map; the binding is ignored");
             compositeAction = binding.isComposite ? action : nullptr;
         }
-        if (action)
+        BindingLocation& location = _locations.emplace_back();
+        if (action) {
+            location = {action, static_cast<int>(action->Bindings().size())};
             action->AddBinding(binding, place);
+        }
     }
 }
 

@@ -12,6 +12,12 @@ namespace engine::input {
 
 class InputActionAsset;
 
+// Where a binding went: its action and its index among that action's bindings.
+struct BindingLocation {
+    InputAction* action = nullptr;
+    int index = -1;
+};
+
 // A named set of actions that is enabled and disabled together ("Player", "Menu").
 class InputActionMap {
 public:
@@ -26,6 +32,8 @@ public:
     std::deque<InputAction>& Actions() { return _actions; }
     const std::deque<InputAction>& Actions() const { return _actions; }
     const std::vector<InputBinding>& Bindings() const { return _bindings; }
+    // No action for a binding that names none of the map's actions.
+    BindingLocation LocationOf(std::size_t binding) const { return _locations.at(binding); }
 
     // By name (any case) or id; null when there is none.
     InputAction* FindAction(std::string_view nameOrId);
@@ -47,6 +55,7 @@ private:
     std::string _id;
     std::deque<InputAction> _actions;
     std::vector<InputBinding> _bindings;
+    std::vector<BindingLocation> _locations;  // one per binding
 };
 
 }  // namespace engine::input

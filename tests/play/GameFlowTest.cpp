@@ -198,6 +198,51 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelStart{"GhostRowWithoutGhostMode", 0, false, 5, kBackingThenDays}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GameFlowTest, EnteringTheLevelLoadWithoutASceneNameIsRefusedAndTheNextGameStillLoads) {
+    game.Log().Clear();
+    game.Resolve<GameStateMachine>().Enter<LoadLevelState>();
+    EXPECT_EQ(game.Log().Errors().size(), 1u);
+    EXPECT_TRUE(IsCurrent<LoadMainMenuState>(game)) << "the flow stays where it was";
+
+    ASSERT_TRUE(StartLevel(game));
+    EXPECT_EQ(Count("scene loaded: Active_Level"), 1);
+    EXPECT_EQ(InActiveScene<Gameplay::Player>(game).size(), 1u);
+}
+
+struct TimeScaleCase {
+    const char* name;
+    bool ghostMode;
+    bool leaveAPausedLevelFirst;  // else the main menu pauses game time before the start
+};
+
+void PrintTo(const TimeScaleCase& scaleCase, std::ostream* out) {
+    *out << scaleCase.name;
+}
+
+class LevelTimeScaleTest : public GameFlowTest, public ::testing::WithParamInterface<TimeScaleCase> {};
+
+TEST_P(LevelTimeScaleTest, GameTimeRunsWhenTheLevelLoopBegins) {
+    const TimeScaleCase& scaleCase = GetParam();
+    game.Resolve<Gameplay::Difficulty::DifficultyLevelProvider>().SetGhostMode(scaleCase.ghostMode);
+    if (scaleCase.leaveAPausedLevelFirst) {
+        ASSERT_TRUE(StartLevel(game));
+        ASSERT_TRUE(game.RunUntil([] { return Tools::TimeMediator::GetTimeScale() == 0.0f; }))
+            << "a window pauses the level";
+        ASSERT_TRUE(ExitToMainMenu(game));
+    } else {
+        Tools::TimeMediator::Pause();
+    }
+
+    ASSERT_TRUE(StartLevel(game));
+    EXPECT_EQ(Tools::TimeMediator::GetTimeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, LevelTimeScaleTest,
+                         ::testing::Values(TimeScaleCase{"Normal", false, false},
+                                           TimeScaleCase{"Ghost", true, false},
+                                           TimeScaleCase{"AfterLeavingAPausedLevel", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameFlowTest, TheLevelMakesItsPlayerAtTheStartPointInjected) {
     ASSERT_TRUE(StartLevel(game));
     engine::Scene& level = game.Engine().Scenes().GetActiveScene();

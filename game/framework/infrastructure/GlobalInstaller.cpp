@@ -3,14 +3,11 @@
 #include "engine/core/Log.h"
 #include "game/framework/assets/ResourcesAssetProvider.h"
 #include "game/framework/infrastructure/GameLogic.h"
+#include "game/framework/infrastructure/GameStateBindings.h"
 #include "game/framework/logging/LoggingService.h"
 #include "game/framework/scenes/SceneLoader.h"
 #include "game/framework/settings/SettingsService.h"
-#include "game/framework/states/BootstrapState.h"
-#include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/GameStateMachine.h"
-#include "game/framework/states/LoadLevelState.h"
-#include "game/framework/states/LoadMainMenuState.h"
 #include "game/framework/states/StateFactory.h"
 #include "game/framework/staticdata/StaticDataService.h"
 #include "game/level/difficulty/DifficultyLevelProvider.h"
@@ -69,11 +66,7 @@ void GlobalInstaller::InstallBindings(engine::di::Container& container) {
     _timeMediator = std::make_unique<Tools::TimeMediator>(*runner);
     container.Bind<UI::Services::UIFactory>().As<UI::Services::UIFactory, IService>();
     container.Bind<StateFactory>().AsSelf();
-    container.Bind<States::BootstrapState>().AsSelf().NonLazy();
-    container.Bind<States::LoadMainMenuState>().AsSelf().NonLazy();
-    container.Bind<States::LoadLevelState>().AsSelf().NonLazy();
-    container.Bind<States::GameLoopState>().AsSelf().NonLazy();
-    container.Bind<GameStateMachine>().As<GameStateMachine, IInitializable>();
+    BindGameStates(container);
 
     engine::Log::Info("GlobalInstaller - All Service are Binded");
 }

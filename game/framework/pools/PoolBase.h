@@ -6,6 +6,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/core/World.h"
 #include "engine/data/Instantiate.h"
 
 namespace Quorvane::Tools::Pools {
@@ -51,15 +54,29 @@ protected:
 
 private:
     T* CreateObject(bool active) {
+        if (_unusableTemplate)
+            return nullptr;
         engine::data::InstantiateParams params;
         params.parent = _container.Get();
         engine::GameObject* copy = engine::data::Instantiate(_template, params);
         T* component = copy ? copy->GetComponent<T>() : nullptr;
-        if (!component)
+        if (!component) {
+            RejectTemplate(copy);
             return nullptr;
+        }
         copy->SetActive(active);
         _pool.emplace_back(component);
         return component;
+    }
+
+    // A template that gives no T would make a stray copy on every spawn: say so once, make no more.
+    void RejectTemplate(engine::GameObject* copy) {
+        _unusableTemplate = true;
+        if (!copy)
+            return;  // Instantiate has said why
+        engine::Log::Error("pool: the template '" + copy->Name() + "' has no " +
+                           engine::ShortTypeName(typeid(T)) + "; the pool spawns nothing");
+        copy->GetWorld().DestroyImmediate(*copy);
     }
 
     T* FreeCopy() const {
@@ -85,6 +102,7 @@ private:
 
     engine::data::TemplateRef _template;
     engine::Handle<engine::Transform> _container;
+    bool _unusableTemplate = false;
 };
 
 // The shared pool type, seen also through IPool.

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <typeindex>
 
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 #include "engine/di/Container.h"
 #include "game/framework/states/IState.h"
 #include "game/framework/states/StateFactory.h"
@@ -18,10 +20,16 @@ public:
 
     void Initialize() override;
 
+    // A state that takes a payload is refused without one, before the current state is left, so
+    // that the flow can still take its next change.
     template <class TState>
     void Enter() {
-        if (GameState::IState* state = ChangeState<TState>())
+        if constexpr (GameState::PayloadedState<TState>) {
+            engine::Log::Error("GameStateMachine: " + engine::ShortTypeName(typeid(TState)) +
+                               " is entered only with its payload; the state stays as it was");
+        } else if (GameState::IState* state = ChangeState<TState>()) {
             state->Enter();
+        }
     }
     template <class TState, class TPayload>
     void Enter(TPayload payload) {

@@ -14,8 +14,14 @@ public:
 template <class TPayload>
 class IPayloadedState : public IState {
 public:
+    using Payload = TPayload;
     using IState::Enter;
     virtual void Enter(TPayload payload) = 0;
+};
+
+template <class TState>
+concept PayloadedState = requires {
+    typename TState::Payload;
 };
 
 }  // namespace Quorvane::Infrastructure::GameState

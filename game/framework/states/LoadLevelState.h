@@ -34,7 +34,7 @@ public:
           _levelProgressService(levelProgressService),
           _difficultyLevelProvider(difficultyLevelProvider) {}
 
-    // Only entered with a scene name.
+    // Only entered with a scene name; the state machine refuses Enter<LoadLevelState>() without one.
     void Enter() override;
     void Enter(std::string sceneName) override;
     void Exit() override;

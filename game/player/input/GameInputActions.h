@@ -177,8 +177,18 @@ public:
     const std::vector<engine::input::ControlScheme>& controlSchemes() const {
         return _asset->ControlSchemes();
     }
+    const std::optional<std::vector<const engine::input::InputDevice*>>& devices() const {
+        return _asset->Devices();
+    }
+    void SetDevices(std::optional<std::vector<const engine::input::InputDevice*>> devices) {
+        _asset->SetDevices(std::move(devices));
+    }
     bool Contains(const InputAction& action) const;
     std::vector<InputAction*> Actions() const;
+    std::vector<const engine::input::InputBinding*> bindings() const { return _asset->Bindings(); }
+    engine::input::BindingLocation FindBinding(const engine::input::InputBinding& mask) const {
+        return _asset->FindBinding(mask);
+    }
     void Enable() { _asset->Enable(); }
     void Disable() { _asset->Disable(); }
     InputAction* FindAction(std::string_view nameOrId) const { return _asset->FindAction(nameOrId); }

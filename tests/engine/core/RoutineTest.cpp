@@ -314,16 +314,18 @@ TEST_P(RoutineStopTest, RoutineStopsForGood) {
 INSTANTIATE_TEST_SUITE_P(
     Routine, RoutineStopTest,
     ::testing::Values(
-        StopCase{"HostDisabled",
-                 [](engine::World&, Host& h) {
-                     h.SetEnabled(false);
-                     h.SetEnabled(true);
-                 },
-                 1},
         StopCase{"ObjectDeactivated",
                  [](engine::World&, Host& h) {
                      h.GetGameObject().SetActive(false);
                      h.GetGameObject().SetActive(true);
+                 },
+                 1},
+        StopCase{"DisabledHostOnADeactivatedObject",
+                 [](engine::World&, Host& h) {
+                     h.SetEnabled(false);
+                     h.GetGameObject().SetActive(false);
+                     h.GetGameObject().SetActive(true);
+                     h.SetEnabled(true);
                  },
                  1},
         StopCase{"ParentDeactivated",
@@ -358,19 +360,32 @@ TEST_F(RoutineTest, RoutineThatDestroysItsOwnHostEndsAtItsNextWait) {
     EXPECT_EQ(engine.Routines().Count(), 0u);
 }
 
-TEST_F(RoutineTest, RoutineStartedOnAnInactiveOrDisabledHostWarnsAndNeverRuns) {
+TEST_F(RoutineTest, DisablingTheHostComponentLeavesItsRoutinesRunning) {
+    int ticks = 0;
+    const RoutineHandle handle = host.StartCoroutine(host.CountFrames(ticks));
+    Frame();
+    host.SetEnabled(false);
+    RunFrames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_TRUE(handle.IsRunning());
+
+    // A disabled component may start routines too: they belong to its object, which is active.
+    int ownTicks = 0;
+    const RoutineHandle started = host.StartCoroutine(host.CountFrames(ownTicks));
+    Frame();
+    EXPECT_TRUE(started.IsRunning());
+    EXPECT_EQ(ownTicks, 1);
+}
+
+TEST_F(RoutineTest, RoutineStartedOnAnInactiveObjectWarnsAndNeverRuns) {
     GameObject& off = Make("off");
     off.SetActive(false);
     Host& inactive = off.AddComponent<Host>();
-    Host& disabled = Make("disabled").AddComponent<Host>();
-    disabled.SetEnabled(false);
 
     LogCapture warnings;
-    const RoutineHandle first = inactive.StartCoroutine(TwoSteps(log));
-    const RoutineHandle second = disabled.StartCoroutine(TwoSteps(log));
-    EXPECT_FALSE(first.IsRunning());
-    EXPECT_FALSE(second.IsRunning());
-    EXPECT_EQ(warnings.Problems().size(), 2u);
+    const RoutineHandle handle = inactive.StartCoroutine(TwoSteps(log));
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(warnings.Problems().size(), 1u);
     off.SetActive(true);
     RunFrames(2);
     EXPECT_THAT(Take(), IsEmpty());

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -264,8 +265,21 @@ TEST_F(ActionTest, HandlerThatDisablesTheMapStopsTheUpdate) {
     EXPECT_FALSE(walk.IsEnabled());
 }
 
-TEST_F(ActionTest, BindingMaskKeepsOnlyThatGroup) {
-    asset->SetBindingMask("Gamepad");
+// Two ways to let only the gamepad in: its binding group, or the device list.
+struct Narrowing {
+    const char* name;
+    void (*narrow)(engine::input::InputActionAsset& asset, const engine::input::InputDevice& gamepad);
+    void (*lift)(engine::input::InputActionAsset& asset);
+};
+
+void PrintTo(const Narrowing& narrowing, std::ostream* out) {
+    *out << narrowing.name;
+}
+
+class ActionNarrowingTest : public ActionTest, public ::testing::WithParamInterface<Narrowing> {};
+
+TEST_P(ActionNarrowingTest, KeepsOnlyTheGamepadUntilLifted) {
+    GetParam().narrow(*asset, gamepad);
     keyboard.SetKey("d", true);
     Frame();
     EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(0, 0));
@@ -273,11 +287,26 @@ TEST_F(ActionTest, BindingMaskKeepsOnlyThatGroup) {
     Frame();
     EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(0, -1));
 
-    asset->SetBindingMask(std::nullopt);
+    GetParam().lift(*asset);
     gamepad.SetStick("leftStick", {0, 0});
     Frame();
     EXPECT_EQ(walk.ReadValue<glm::vec2>(), glm::vec2(1, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Action, ActionNarrowingTest,
+    ::testing::Values(
+        Narrowing{"BindingMask",
+                  [](engine::input::InputActionAsset& asset, const engine::input::InputDevice&) {
+                      asset.SetBindingMask("Gamepad");
+                  },
+                  [](engine::input::InputActionAsset& asset) { asset.SetBindingMask(std::nullopt); }},
+        Narrowing{"DeviceList",
+                  [](engine::input::InputActionAsset& asset, const engine::input::InputDevice& gamepad) {
+                      asset.SetDevices(std::vector<const engine::input::InputDevice*>{&gamepad});
+                  },
+                  [](engine::input::InputActionAsset& asset) { asset.SetDevices(std::nullopt); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace input_test

@@ -72,6 +72,60 @@ TEST_F(InputActionAssetTest, MissingNamesAreNullOrAClearError) {
     }
 }
 
+TEST_F(InputActionAssetTest, EnumeratesEveryBindingInTheDescriptionsOrder) {
+    auto asset = Load();
+    const auto bindings = asset->Bindings();
+    const auto& own = asset->Maps().front().Bindings();
+    ASSERT_EQ(bindings.size(), own.size());
+    EXPECT_EQ(bindings.front(), &own.front());
+    EXPECT_EQ(bindings.back()->path, "<Touchscreen>/touch*/position");
+}
+
+struct BindingSearch {
+    const char* name;
+    engine::input::InputBinding mask;
+    const char* action;  // null: none found
+    int index;
+};
+
+void PrintTo(const BindingSearch& search, std::ostream* out) {
+    *out << search.name;
+}
+
+class FindBindingTest : public InputTest, public ::testing::WithParamInterface<BindingSearch> {};
+
+TEST_P(FindBindingTest, GivesTheActionAndItsIndexOfTheFirstMatch) {
+    auto asset = Load();
+    const BindingSearch& search = GetParam();
+    const engine::input::BindingLocation found = asset->FindBinding(search.mask);
+    if (!search.action) {
+        EXPECT_EQ(found.action, nullptr);
+        EXPECT_EQ(found.index, -1);
+        return;
+    }
+    ASSERT_NE(found.action, nullptr);
+    EXPECT_EQ(found.action->Name(), search.action);
+    EXPECT_EQ(found.index, search.index);
+}
+
+engine::input::InputBinding Mask(std::string path, std::vector<std::string> groups = {},
+                                 std::string action = {}) {
+    engine::input::InputBinding mask;
+    mask.path = std::move(path);
+    mask.groups = std::move(groups);
+    mask.action = std::move(action);
+    return mask;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, FindBindingTest,
+    ::testing::Values(BindingSearch{"PathOfACompositePart", Mask("<keyboard>/UPARROW"), "Walk", 5},
+                      BindingSearch{"GroupOnly", Mask("", {"Gamepad"}), "Walk", 9},
+                      BindingSearch{"GroupAndAction", Mask("", {"Gamepad"}, "Fire"), "Fire", 1},
+                      BindingSearch{"PathOutsideTheGroup", Mask("<Keyboard>/e", {"Gamepad"}), nullptr, -1},
+                      BindingSearch{"NoSuchPath", Mask("<Keyboard>/z"), nullptr, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A malformed description: no asset, and one error that names the place.
 struct MalformedCase {
     const char* name;

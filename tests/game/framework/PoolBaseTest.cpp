@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "game/framework/pools/PoolBase.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -73,12 +74,32 @@ TEST_F(PoolBaseTest, AnExhaustedPoolThatMayNotGrowGivesNothing) {
 }
 
 TEST_F(PoolBaseTest, SpawnedListIsANewListOnEveryRead) {
-    PoolBase<Pooled> pool(source, 2);
-    pool.Spawn(true);
-    auto once = pool.SpawnedList();
-    auto twice = pool.SpawnedList();
-    EXPECT_EQ(once, twice);
-    EXPECT_NE(once.data(), twice.data());
+    PoolBase<Pooled> pool(source, 3);
+    Pooled* first = pool.Spawn(true);
+    const auto once = pool.SpawnedList();
+    EXPECT_EQ(pool.SpawnedList(), once) << "the same content read twice";
+
+    Pooled* second = pool.Spawn(true);
+    EXPECT_EQ(once, std::vector<engine::Component*>{first}) << "an earlier read is not changed by a spawn";
+    EXPECT_EQ(pool.SpawnedList(), (std::vector<engine::Component*>{first, second}));
+    first->GetGameObject().SetActive(false);
+    EXPECT_EQ(pool.SpawnedList(), std::vector<engine::Component*>{second})
+        << "a copy deactivated by hand is free";
+}
+
+TEST_F(PoolBaseTest, ATemplateWithoutThePooledComponentIsReportedOnceAndSpawnsNothing) {
+    std::ofstream(folder.Path() / "Resources" / "Plain.json") << R"({"name": "Plain"})";
+    const std::size_t objects = engine.GetWorld().ObjectCount();
+    test_support::LogCapture log;
+
+    PoolBase<Pooled> pool(resources.LoadTemplate("Plain"), 2);
+    EXPECT_EQ(pool.Spawn(true), nullptr);
+    EXPECT_EQ(pool.Spawn(glm::vec3(1), true), nullptr);
+
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(log.Contains("'Plain' has no Pooled"));
+    EXPECT_TRUE(pool.Pool().empty());
+    EXPECT_EQ(engine.GetWorld().ObjectCount(), objects) << "no stray copy is left behind";
 }
 
 }  // namespace

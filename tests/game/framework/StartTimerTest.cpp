@@ -120,19 +120,31 @@ TEST_P(StartTimerHostTest, AHostThatGoesAwayFirstNeverCallsBack) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hosts, StartTimerHostTest,
-    ::testing::Values(
-        HostCase{"Destroyed",
-                 [](engine::World& world, RoutineHost& host) { world.Destroy(host.GetGameObject()); }},
-        HostCase{"DestroyedAtOnce", [](engine::World& world,
-                                       RoutineHost& host) { world.DestroyImmediate(host.GetGameObject()); }},
-        // The routine stops for good: switching the host back on does not bring it back.
-        HostCase{"DeactivatedAndActivatedAgain",
-                 [](engine::World&, RoutineHost& host) {
-                     host.GetGameObject().SetActive(false);
-                     host.GetGameObject().SetActive(true);
-                 }},
-        HostCase{"Disabled", [](engine::World&, RoutineHost& host) { host.SetEnabled(false); }}),
+    ::testing::Values(HostCase{"Destroyed", [](engine::World& world,
+                                               RoutineHost& host) { world.Destroy(host.GetGameObject()); }},
+                      HostCase{"DestroyedAtOnce",
+                               [](engine::World& world, RoutineHost& host) {
+                                   world.DestroyImmediate(host.GetGameObject());
+                               }},
+                      // The routine stops for good: switching the host back on does not bring it back.
+                      HostCase{"DeactivatedAndActivatedAgain",
+                               [](engine::World&, RoutineHost& host) {
+                                   host.GetGameObject().SetActive(false);
+                                   host.GetGameObject().SetActive(true);
+                               }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartTimerFixture, AHostWhoseComponentIsOnlyDisabledStillCallsBack) {
+    RoutineHost& host = MakeHost();
+    bool called = false;
+    MyUtils::StartTimer(
+        1.0f, [&called] { called = true; }, &host);
+    engine.Frame(0.4f);
+    host.SetEnabled(false);
+    Frames(3, 0.4f);
+
+    EXPECT_TRUE(called);
+}
 
 TEST_F(StartTimerFixture, TheGlobalRunnerGoneMeansNoCallback) {
     world.DestroyImmediate(runnerObject);

@@ -9,9 +9,15 @@
 #include "engine/data/Resources.h"
 #include "engine/di/Container.h"
 #include "game/framework/assets/ResourcesAssetProvider.h"
+#include "game/framework/states/BootstrapState.h"
+#include "game/framework/states/GameLoopState.h"
+#include "game/framework/states/GameStateMachine.h"
+#include "game/framework/states/LoadLevelState.h"
+#include "game/framework/states/LoadMainMenuState.h"
 #include "game/framework/unused/AllServices.h"
 #include "game/framework/unused/EnemyFactory.h"
 #include "game/framework/unused/GameFactory.h"
+#include "game/framework/unused/StateMachineInstaller.h"
 #include "game/framework/unused/TestBindFactoryInstaller.h"
 #include "game/framework/unused/UIFactory2.h"
 #include "support/LogCapture.h"
@@ -201,6 +207,25 @@ TEST_F(EnemyFactoryTest, AMissingResourceIsLoggedAndMakesNothing) {
     EXPECT_TRUE(glm::all(glm::epsilonEqual(melee->GetTransform().Position(), glm::vec3(1, 0, 2), 1e-5f)));
     EXPECT_EQ(melee->GetComponent<InjectionProbe>()->injected, &container.Resolve<IAssets>())
         << "made through the container";
+}
+
+TEST(StateMachineInstallerTest, BindsTheStatesAndTheirMachineButNotTheFactoryItNeeds) {
+    engine::Engine engine;
+    engine::di::Container container;
+    engine.GetWorld()
+        .CreateObject("Installer")
+        .AddComponent<Quorvane::Infrastructure::StateMachineInstaller>()
+        .InstallBindings(container);
+
+    using namespace Quorvane::Infrastructure;
+    EXPECT_TRUE(container.HasBinding<States::BootstrapState>());
+    EXPECT_TRUE(container.HasBinding<States::LoadMainMenuState>());
+    EXPECT_TRUE(container.HasBinding<States::LoadLevelState>());
+    EXPECT_TRUE(container.HasBinding<States::GameLoopState>());
+    EXPECT_TRUE(container.HasBinding<GameStateMachine>());
+    EXPECT_TRUE(container.HasBinding<engine::di::IInitializable>());
+    EXPECT_FALSE(container.HasBinding<StateFactory>());
+    engine.Shutdown();
 }
 
 }  // namespace

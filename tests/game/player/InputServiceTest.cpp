@@ -169,4 +169,25 @@ TEST_F(InputServiceTest, EveryNameThatIsLookedUpExists) {
     EXPECT_THROW(actions.Asset().RequireActionMap("Vehicle"), engine::input::InputLookupError);
 }
 
+TEST_F(InputServiceTest, TheWrapperEnumeratesFindsAndNarrowsTheBindingsOfTheWholeAsset) {
+    Start();
+    Quorvane::Input::GameInputActions& actions = service.GameInput();
+    EXPECT_EQ(actions.bindings().size(), 24u + 42u + 24u);
+
+    engine::input::InputBinding mask;
+    mask.path = "<Keyboard>/c";
+    const engine::input::BindingLocation crouch = actions.FindBinding(mask);
+    EXPECT_EQ(crouch.action, &actions.Gameplay().Crouch());
+    EXPECT_EQ(crouch.index, 0);
+
+    EXPECT_FALSE(actions.devices().has_value());
+    actions.SetDevices(std::vector<const engine::input::InputDevice*>{&input.GetGamepad()});
+    Keys({"w"}, true);
+    Frame();
+    EXPECT_EQ(service.Move(), glm::vec2(0, 0)) << "the keyboard is not in the list";
+    actions.SetDevices(std::nullopt);
+    Frame();
+    EXPECT_EQ(service.Move(), glm::vec2(0, 1));
+}
+
 }  // namespace

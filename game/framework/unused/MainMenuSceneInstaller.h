@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/di/Installer.h"
+
+namespace Quorvane::Infrastructure {
+
+// The main menu scene's installer; it binds nothing, as every service lives in the project-wide container.
+class MainMenuSceneInstaller final : public engine::di::Installer {
+public:
+    void InstallBindings(engine::di::Container&) override {}
+};
+
+}  // namespace Quorvane::Infrastructure
