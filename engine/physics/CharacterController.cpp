@@ -47,6 +47,15 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
                      "': a move that is not a number is ignored");
         return CollisionFlags::None;
     }
+    if (!_detectCollisions) {
+        Transform& transform = GetTransform();
+        transform.SetPosition(transform.Position() + motion);
+        SetOwnPose();
+        _module->World().updateSingleAabb(_object.get());
+        _flags = CollisionFlags::None;
+        _isGrounded = false;
+        return _flags;
+    }
     btCollisionWorld& world = _module->World();
     if (ShapeSize(_scale) != _size) {
         RemoveOwn(world);

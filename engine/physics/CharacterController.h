@@ -36,6 +36,14 @@ public:
     float SkinWidth() const { return _skinWidth; }
     void SetSkinWidth(float width) { _skinWidth = width; }
 
+    // Off: it moves straight through everything, touches nothing and is never grounded, and bodies
+    // and triggers pass through it; rays and overlaps still find it.
+    bool DetectCollisions() const { return _detectCollisions; }
+    void SetDetectCollisions(bool detect) {
+        _detectCollisions = detect;
+        ShapeChanged();
+    }
+
     // Moves by `motion` (world space, this frame's displacement), then calls OnControllerHit on
     // this object's enabled components once for each collider it touched. Returns which sides touched.
     CollisionFlags Move(const glm::vec3& motion);
@@ -59,6 +67,7 @@ protected:
     std::unique_ptr<btCollisionShape> BuildShape(const glm::vec4& size) const override;
     float LocalSignedDistance(const glm::vec3& point, const glm::vec4& size) const override;
     bool KeepsOwnObject() const override { return true; }
+    bool MeetsOthers() const override { return _detectCollisions; }
     SimObject::Motion OwnMotion(bool /*ridesWithBody*/) const override {
         return SimObject::Motion::Controller;
     }
@@ -69,6 +78,7 @@ private:
     float _stepOffset = 0.3f;
     float _slopeLimit = 45.0f;
     float _skinWidth = 0.02f;
+    bool _detectCollisions = true;
     bool _isGrounded = false;
     CollisionFlags _flags = CollisionFlags::None;
     bool _warnedInactive = false;

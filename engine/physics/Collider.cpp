@@ -103,7 +103,8 @@ void Collider::PlaceOwn(btCollisionWorld& world, physics::Rigidbody* body) {
         _object->setUserPointer(&_sim);
     }
     _object->setCollisionShape(_shape.get());
-    _sim = physics::SimObject{OwnMotion(body != nullptr), this, body, _isTrigger, GetGameObject().Layer()};
+    _sim = physics::SimObject{OwnMotion(body != nullptr), this,         body, _isTrigger,
+                              GetGameObject().Layer(),    MeetsOthers()};
 
     int flags = _object->getCollisionFlags() &
                 ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |

@@ -70,6 +70,8 @@ protected:
     // Meshes and character capsules keep an object of their own even under a body.
     virtual bool KeepsOwnObject() const { return false; }
     virtual physics::SimObject::Motion OwnMotion(bool ridesWithBody) const;
+    // False: bodies and triggers pass through it unnoticed (queries still find it).
+    virtual bool MeetsOthers() const { return true; }
     // A setter changed the shape: it is rebuilt at once, so queries see it before the next step.
     void ShapeChanged();
 

@@ -7,7 +7,7 @@ namespace engine::physics {
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
     const SimObject* a = SimOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
     const SimObject* b = SimOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
-    if (!a || !b)
+    if (!a || !b || !a->meetsOthers || !b->meetsOthers)
         return false;
     if (!a->Moves() && !b->Moves())
         return false;

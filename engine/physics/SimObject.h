@@ -25,7 +25,8 @@ struct SimObject {
     Collider* collider = nullptr;  // the collider whose own object this is; null for a body's shape
     Rigidbody* body = nullptr;     // the body whose shape this is, or the body a trigger rides with
     bool trigger = false;
-    int layer = 0;  // the layer the pair filter last saw
+    int layer = 0;            // the layer the pair filter last saw
+    bool meetsOthers = true;  // false: no pair is ever made with it
 
     // Unmoving colliders only meet what moves: bodies and character capsules.
     bool Moves() const { return motion != Motion::Static || body != nullptr; }

@@ -178,9 +178,15 @@ void FPSController::OnRotationInput(glm::vec2 delta) {
         target->SetLocalRotation(
             glm::angleAxis(glm::radians(-_cameraTargetPitch), engine::Transform::kRight));
     }
+    // About the body's own up axis, so a tilted parent tilts the turn with it.
     engine::Transform& body = GetTransform();
-    body.SetRotation(glm::angleAxis(glm::radians(-_rotationVelocity), engine::Transform::kUp) *
-                     body.Rotation());
+    body.SetLocalRotation(body.LocalRotation() *
+                          glm::angleAxis(glm::radians(-_rotationVelocity), engine::Transform::kUp));
+}
+
+void FPSController::SetDetectCollisions(bool detect) {
+    if (engine::physics::CharacterController* capsule = _capsule.Get())
+        capsule->SetDetectCollisions(detect);
 }
 
 void FPSController::SetHeight(float height) {

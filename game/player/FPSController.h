@@ -38,6 +38,7 @@ public:
     void ResetTargetPitch() { _cameraTargetPitch = 0.0f; }
     void SetConfig(const PlayerConfig& config) { _playerConfig = config; }
     const PlayerConfig& Config() const { return _playerConfig; }
+    void SetDetectCollisions(bool detect);
     // Moves at the full walking or crouching speed in the direction of `input`.
     void Move(const glm::vec2& input);
     void LerpHeight();

@@ -27,13 +27,15 @@ using UI::Windows::WindowId;
 
 constexpr float kFrame = 0.02f;
 
-// The game's windows, and three more under ids the game leaves free: one that never pauses, a pop-up
+// The game's windows, and three more under ids the game leaves free: one that never pauses and
+// closes itself after the default delay, a pop-up
 // stored inactive that closes itself after 1 s of game time, and one whose button opens the days window.
 void AddTestWindows(const AssetCopy& assets) {
     assets.Write("Resources/UI/Windows/TestNoPause.json", R"({
       "name": "NoPause", "id": "w",
       "components": [{"type": "CanvasGroup"},
-                     {"type": "WindowBase", "fields": {"CanvasGroup": {"ref": "w"}, "_setPause": false}}]})");
+                     {"type": "WindowBase", "fields": {"CanvasGroup": {"ref": "w"}, "_setPause": false}},
+                     {"type": "AutoCloseForWindow", "fields": {"_window": {"ref": "w"}}}]})");
     assets.Write("Resources/UI/Windows/TestPopup.json", R"({
       "name": "Popup", "id": "w", "active": false,
       "components": [
@@ -195,6 +197,30 @@ TEST_F(WindowsTest, AutoCloseOnGameTimeWaitsWhileItsOwnWindowPausesTheGame) {
     EXPECT_TRUE(popup->CanvasGroup->BlocksRaycasts());
     Seconds(0.2f);
     EXPECT_FALSE(popup->CanvasGroup->BlocksRaycasts()) << "closing after 1 s of game time";
+}
+
+TEST_F(WindowsTest, AutoCloseByDefaultCountsRealTimeSoItClosesWhileTheGameIsPaused) {
+    Tools::TimeMediator::Pause();
+    WindowBase* window = Open(WindowId::AreYouSure);
+    const engine::Handle<WindowBase> handle(window);
+    Seconds(2.9f);
+    EXPECT_TRUE(window->CanvasGroup->BlocksRaycasts());
+    Seconds(0.2f);
+    EXPECT_FALSE(window->CanvasGroup->BlocksRaycasts()) << "closing 3 s of real time after it opened";
+    Seconds(0.4f);
+    EXPECT_FALSE(handle);
+}
+
+// The panel grows to full size as it shows and shrinks back towards its initial scale (0.5) with an
+// exponential ease-out as it hides: 97 percent of the way at half the 0.3 s fade-out.
+TEST_F(WindowsTest, APopupPanelScalesBackWhenHidden) {
+    WindowBase* popup = Open(WindowId::Settings);
+    Seconds(0.3f);
+    ASSERT_FLOAT_EQ(popup->GetTransform().LocalScale().x, 1.0f);
+    popup->CloseWindow();
+    Seconds(0.16f);
+    EXPECT_NEAR(popup->GetTransform().LocalScale().x, 0.51f, 0.01f);
+    EXPECT_FLOAT_EQ(popup->GetTransform().LocalScale().y, popup->GetTransform().LocalScale().x);
 }
 
 TEST_F(WindowsTest, PopupButtonsCloseWithTheChoice) {

@@ -21,7 +21,7 @@ public:
     }
 
 private:
-    float speed = 1.0f;  // never read, as in the original demonstration
+    float speed = 1.0f;  // kept for scenes that set it; the turn is one degree per frame
 };
 
 }  // namespace Quorvane::UI

@@ -205,5 +205,35 @@ TEST_F(CharacterTest, LayersItDoesNotCollideWithAndTriggersArePassedThrough) {
     EXPECT_NEAR(Feet().x, 5.0f, 1e-3f);
 }
 
+TEST_F(CharacterTest, WithCollisionsOffNothingMeetsItAndRaysStillFindIt) {
+    ContactLog& contacts = Listen(player);
+    Box("Wall", {1.5f, 1, 0}, {1, 2, 2});
+    Listen(Box("Zone", {0, 1, 3}, {1, 2, 1}, 0, true));
+    GameObject& ball = Make("Ball", {0, 4, 0});
+    ball.AddComponent<SphereCollider>().SetRadius(0.2f);
+    ball.AddComponent<Rigidbody>();
+    capsule.SetDetectCollisions(false);
+    Step();
+
+    EXPECT_EQ(capsule.Move({3, 0, 0}), CollisionFlags::None);
+    EXPECT_NEAR(Feet().x, 3.0f, 1e-4f) << "through the wall";
+    capsule.Move({-3, -0.1f, 0});
+    EXPECT_LT(Feet().y, 0.0f) << "and into the floor";
+    EXPECT_FALSE(capsule.IsGrounded());
+    EXPECT_TRUE(contacts.hits.empty());
+    EXPECT_EQ(Physics::OverlapSphere(Feet() + glm::vec3(0, 1, 0), 0.1f).size(), 1u);
+    Step(60);
+    EXPECT_LT(ball.GetTransform().Position().y, 0.5f) << "a falling body passes through";
+
+    capsule.Move({0, 0, 3});
+    Step(5);
+    EXPECT_TRUE(Take().empty()) << "no trigger or collision sees it";
+
+    capsule.SetDetectCollisions(true);
+    Step(5);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Zone:TriggerEnter:Player", "Player:TriggerEnter:Zone"}))
+        << "on again, it is seen";
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/Tweens.h"
+#include "game/framework/tools/CoroutineRunner.h"
+#include "game/ui/windows/WindowBase.h"
 #include "tests/game/level/LevelLoopFixture.h"
 
 namespace level_test {
@@ -201,6 +203,45 @@ TEST_F(LevelLogicTest, PausingTheApplicationFadesTheAmbienceOutOverOneSecondOfRe
     environment->OnChasingChanged(true);
     Seconds(2.1f);
     EXPECT_EQ(Ambience().Volume(), 1.0f) << "the next chase change does";
+}
+
+// The catch waits 4 s of game time, then takes the ambience out over 2 s of real time, so a window
+// that pauses the game at that moment does not hold the fade.
+TEST_F(LevelLogicTest, ACatchFadesTheAmbienceOutFourSecondsLater) {
+    environment->OnChasingChanged(true);
+    Seconds(2.1f);
+    ASSERT_EQ(Ambience().Volume(), 1.0f);
+
+    logic->ScreenFadeDelay();
+    Seconds(3.9f);
+    EXPECT_EQ(Ambience().Volume(), 1.0f) << "still waiting";
+    Seconds(0.2f);
+    EXPECT_EQ(levelProgress.Progress()->DaysLeft, 1);
+    engine.Time().SetTimeScale(0.0f);
+    Seconds(0.9f);
+    EXPECT_GT(Ambience().Volume(), 0.0f);
+    EXPECT_LT(Ambience().Volume(), 0.5f) << "out-quad: three quarters gone at half time";
+    Seconds(1.1f);
+    EXPECT_EQ(Ambience().Volume(), 0.0f);
+}
+
+// The quiet-moment hook asks the ads service for an interstitial, which shows nothing: neither a
+// quiet second nor one during a chase may open anything, stop game time or touch the ambience.
+TEST_F(LevelLogicTest, TheSecondTickShowsNothingWithOrWithoutAChase) {
+    for (const bool chasing : {false, true}) {
+        SCOPED_TRACE(chasing);
+        Part<Enemy>("Ruv").IsChasingPlayer = chasing;
+        environment->OnChasingChanged(chasing);
+        Seconds(5.1f);
+        const float volume = Ambience().Volume();
+        for (int i = 0; i < 3; ++i)
+            Quorvane::Tools::CoroutineRunner::OnSecondTicked.Raise();
+        Seconds(1.0f);
+        EXPECT_EQ(Ambience().Volume(), volume);
+        EXPECT_EQ(engine.Time().TimeScale(), 1.0f);
+        EXPECT_EQ(world.FindObjectOfType<Quorvane::UI::Windows::WindowBase>(), nullptr);
+        EXPECT_TRUE(log.Errors().empty());
+    }
 }
 
 }  // namespace

@@ -90,6 +90,16 @@ TEST_F(PlayerTest, HidingInASittingPlaceAndLeavingIt) {
     EXPECT_EQ(player->GetHidePlace(), nullptr);
 }
 
+TEST_F(PlayerTest, HidingLevelsTheViewSoTheFirstLookStartsFromZero) {
+    inputService.RotationInputReceivedEvent.Raise(glm::vec2(0.0f, 40.0f));
+    ASSERT_FLOAT_EQ(player->FpsController()->CameraTargetPitch(), 40.0f);
+    HideIn(BodyPostureType::Standing);
+    Seconds(0.6f);
+    ASSERT_FALSE(player->IsLocked);
+    inputService.RotationInputReceivedEvent.Raise(glm::vec2(0.0f, 5.0f));
+    EXPECT_FLOAT_EQ(player->FpsController()->CameraTargetPitch(), 5.0f);
+}
+
 TEST_F(PlayerTest, OnlyASittingPlaceCrouches) {
     struct Case {
         BodyPostureType posture;
