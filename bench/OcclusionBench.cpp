@@ -1,7 +1,8 @@
 // What occlusion culling adds to working out a frame: a house of 12 rooms in a row, 25 renderers in
 // each, doorways between them, one camera in the first room. Built with no areas (nothing to cull),
 // with areas and every door shut (the per-renderer test runs), and with every door open (the test
-// runs and hides nothing).
+// runs and hides nothing). Release build: about 54, 52 and 57 us, so the test costs about what the
+// hidden renderers' own work saves on the CPU, and spares the backend their draws.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -105,7 +105,10 @@ void CollectMeshes(CameraView& view, const FrameInputs& inputs, const OcclusionC
             ++view.culledByFrustum;
             continue;
         }
-        if (occlusion.HidesAnything() && occlusion.Hides(renderer->Bounds())) {
+        // The drawn primitive's box, from the placement already worked out.
+        if (occlusion.HidesAnything() &&
+            occlusion.Hides(
+                WorldBounds(model, glm::vec3(0.0f), 2.0f * PrimitiveHalfExtents(renderer->mesh)))) {
             ++view.culledByOcclusion;
             continue;
         }
