@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OcclusionCulling.h"
 #include "engine/render/Outline.h"
 #include "engine/render/UiCollector.h"
 
@@ -25,11 +26,21 @@ LightItem ToItem(const Light& light) {
                      std::clamp(light.spotAngle, 0.0f, 179.0f)};
 }
 
+// A point or spot light whose whole reach lies in rooms the camera cannot see lights nothing seen.
+bool HiddenLight(const LightItem& light, const OcclusionCulling& occlusion) {
+    return light.type != LightType::Directional &&
+           occlusion.Hides(Bounds{light.position, glm::vec3(light.range * 2.0f)});
+}
+
 // Directional lights first, then the ones whose reach comes nearest the camera.
-void FillStrongestLights(std::vector<LightItem>& lights, const glm::vec3& cameraPosition, int maxLights) {
+void FillStrongestLights(std::vector<LightItem>& lights, const glm::vec3& cameraPosition, int maxLights,
+                         const OcclusionCulling& occlusion) {
     lights.clear();
-    for (const Light* light : Light::AllEnabled())
-        lights.push_back(ToItem(*light));
+    for (const Light* light : Light::AllEnabled()) {
+        const LightItem item = ToItem(*light);
+        if (!HiddenLight(item, occlusion))
+            lights.push_back(item);
+    }
     const auto gap = [&](const LightItem& light) {
         if (light.type == LightType::Directional)
             return -1e30f;
@@ -54,7 +65,8 @@ const Outline* CoveringOutline(const MeshRenderer& renderer) {
 }
 
 // Refills the view in place, so its lists keep the room they grew to in earlier frames.
-void FillView(CameraView& view, const Camera& camera, const FrameInputs& inputs) {
+void FillView(CameraView& view, const Camera& camera, const FrameInputs& inputs,
+              const OcclusionCulling& occlusion) {
     view.camera = &camera;
     view.view = camera.ViewMatrix();
     view.projection = camera.ProjectionMatrix();
@@ -62,14 +74,23 @@ void FillView(CameraView& view, const Camera& camera, const FrameInputs& inputs)
     view.clearFlags = camera.clearFlags;
     view.clearColor =
         camera.clearFlags == CameraClearFlags::Skybox ? inputs.settings.skyColor : camera.backgroundColor;
-    FillStrongestLights(view.lights, view.position, inputs.quality.maxLights);
+    FillStrongestLights(view.lights, view.position, inputs.quality.maxLights, occlusion);
     view.items.clear();
     view.outlines.clear();
     view.culledByMask = 0;
     view.culledByFrustum = 0;
+    view.culledByOcclusion = 0;
 }
 
-void CollectMeshes(CameraView& view, const World& world) {
+SurfaceTexture SurfaceOf(const MeshRenderer& renderer, TextureLibrary* textures) {
+    if (!textures || renderer.texture.empty())
+        return {};
+    return SurfaceTexture{textures->Get(renderer.texture), renderer.textureScale,
+                          renderer.textureTiling == TextureTiling::PerFace};
+}
+
+void CollectMeshes(CameraView& view, const FrameInputs& inputs, const OcclusionCulling& occlusion) {
+    const World& world = inputs.world;
     const glm::mat4 viewProjection = view.projection * view.view;
     for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
         // The enabled list is shared by every world; a frame draws its own world's renderers only.
@@ -84,7 +105,15 @@ void CollectMeshes(CameraView& view, const World& world) {
             ++view.culledByFrustum;
             continue;
         }
-        view.items.push_back(DrawItem{renderer->mesh, model, renderer->DrawnColor()});
+        // The drawn primitive's box, from the placement already worked out.
+        if (occlusion.HidesAnything() &&
+            occlusion.Hides(
+                WorldBounds(model, glm::vec3(0.0f), 2.0f * PrimitiveHalfExtents(renderer->mesh)))) {
+            ++view.culledByOcclusion;
+            continue;
+        }
+        view.items.push_back(DrawItem{renderer->mesh, model, renderer->DrawnColor(),
+                                      Rgb(renderer->DrawnEmission()), SurfaceOf(*renderer, inputs.textures)});
         if (const Outline* outline = CoveringOutline(*renderer))
             view.outlines.push_back(OutlineItem{renderer->mesh, model, outline->color, outline->width});
     }
@@ -135,14 +164,17 @@ void BuildFrame(const FrameInputs& inputs, FrameState& frame) {
                             Rgb(inputs.settings.ambientGroundColor)};
     frame.settings = inputs.settings;
 
+    OcclusionCulling occlusion;
+    occlusion.Build(inputs.world);
     const std::vector<Camera*> cameras = Camera::AllInDrawOrder();
     frame.cameras.resize(cameras.size());
     for (std::size_t index = 0; index < cameras.size(); ++index) {
         CameraView& view = frame.cameras[index];
-        FillView(view, *cameras[index], inputs);
-        CollectMeshes(view, inputs.world);
+        occlusion.SeeFrom(cameras[index]->GetTransform().Position());
+        FillView(view, *cameras[index], inputs, occlusion);
+        CollectMeshes(view, inputs, occlusion);
     }
-    CollectInterface(inputs.world, frame.ui);
+    CollectInterface(inputs.world, frame.ui, inputs.textures);
 }
 
 FrameState BuildFrame(const FrameInputs& inputs) {

@@ -5,18 +5,21 @@
 #include "engine/render/QualityProfile.h"
 #include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace engine::render {
 
 // Works out what a frame draws: every enabled camera by depth with the mesh renderers it sees (its
-// culling mask, then its view volume), the outlines over them, the lights the quality level allows,
-// and the interface of every enabled canvas. Backends only draw what this gives them.
+// culling mask, its view volume, then the occlusion areas its position sees into), the outlines over
+// them, the lights the quality level allows, and the interface of every enabled canvas. Backends only
+// draw what this gives them. Without a texture library nothing carries a picture.
 struct FrameInputs {
     const World& world;
     const RenderSettings& settings;
     const RenderPipelineSettings& pipeline;
     QualityProfile quality;
     glm::ivec2 windowSize;
+    TextureLibrary* textures = nullptr;
 };
 
 FrameState BuildFrame(const FrameInputs& inputs);

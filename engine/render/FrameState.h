@@ -10,14 +10,24 @@
 #include "engine/render/Light.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 
 namespace engine::render {
 
-// One mesh to draw: where it stands and the colour it is drawn in.
+// A picture laid over a mesh: null for none; the texture belongs to the render module's library.
+struct SurfaceTexture {
+    const Texture* texture = nullptr;
+    glm::vec2 scale{1.0f};
+    bool perFace = false;  // else repeats per metre of the box
+};
+
+// One mesh to draw: where it stands, the colour it is drawn in and the light it gives off.
 struct DrawItem {
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
+    glm::vec3 emission{0.0f};
+    SurfaceTexture surface;
 };
 
 struct OutlineItem {
@@ -50,6 +60,7 @@ struct CameraView {
     std::vector<LightItem> lights;  // the strongest ones the quality level allows
     int culledByMask = 0;
     int culledByFrustum = 0;
+    int culledByOcclusion = 0;  // wholly inside rooms no open portal leads to
 };
 
 // An interface rectangle in window pixels (origin bottom left): a filled quad or a run of text.
@@ -63,6 +74,8 @@ struct UiItem {
     glm::mat3 toScreen{1.0f};  // from the laid-out rectangle to where it shows (scale, rotation)
     std::string text;
     float fontPixels = 14.0f;
+    const Texture* texture = nullptr;          // a quad's picture, tinted by the colour; null for none
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the part of it shown: x, y from the bottom left, w, h
 };
 
 struct Ambient {

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/EnabledList.h"
@@ -12,13 +14,22 @@
 
 namespace engine::render {
 
+// How a texture repeats over a mesh: `textureScale` times per metre of the drawn box's faces (so
+// floors of any size share one plank width), or that many times across each face.
+enum class TextureTiling { PerUnit, PerFace };
+
 // Draws one primitive mesh in a colour on its local box (centre and size), placed by its object. Cameras cull
 // it by its object's layer; the rendering-layer mask is a separate set of bits for effects that pick
-// renderers.
+// renderers. An optional texture (a resource path of a PNG) is multiplied into the colour; the
+// emission colour is added to the lit colour, so lamps and screens glow in the dark.
 class MeshRenderer final : public Renderer {
 public:
     PrimitiveMesh mesh = PrimitiveMesh::Box;
     glm::vec4 color{1.0f};
+    glm::vec4 emission{0.0f, 0.0f, 0.0f, 1.0f};
+    std::string texture;
+    glm::vec2 textureScale{1.0f};
+    TextureTiling textureTiling = TextureTiling::PerUnit;
     std::uint32_t renderingLayerMask = 1;
 
     // A colour for this renderer alone that leaves the shared colour untouched; cleared by
@@ -26,6 +37,10 @@ public:
     void SetColorOverride(const glm::vec4& override) { _colorOverride = override; }
     void ClearColorOverride() { _colorOverride.reset(); }
     glm::vec4 DrawnColor() const { return _colorOverride.value_or(color); }
+    // The same for the emission colour.
+    void SetEmissionOverride(const glm::vec4& override) { _emissionOverride = override; }
+    void ClearEmissionOverride() { _emissionOverride.reset(); }
+    glm::vec4 DrawnEmission() const { return _emissionOverride.value_or(emission); }
 
     // Enabled mesh renderers in the order they were enabled, so a frame need not search the world.
     static const std::vector<MeshRenderer*>& AllEnabled() { return EnabledList<MeshRenderer>::All(); }
@@ -37,11 +52,16 @@ public:
         DescribeRenderer(fields);
         fields.Add("mesh", &MeshRenderer::mesh)
             .Add("color", &MeshRenderer::color)
+            .Add("emission", &MeshRenderer::emission)
+            .Add("texture", &MeshRenderer::texture)
+            .Add("textureScale", &MeshRenderer::textureScale)
+            .Add("textureTiling", &MeshRenderer::textureTiling)
             .Add("renderingLayerMask", &MeshRenderer::renderingLayerMask);
     }
 
 private:
     std::optional<glm::vec4> _colorOverride;
+    std::optional<glm::vec4> _emissionOverride;
 };
 
 }  // namespace engine::render

@@ -14,10 +14,10 @@ constexpr int kRings = 12;     // pole to pole on a sphere
 void AddQuad(MeshGeometry& geometry, const glm::vec3& centre, const glm::vec3& right, const glm::vec3& up) {
     const glm::vec3 normal = glm::normalize(glm::cross(right, up));
     const auto base = static_cast<std::uint32_t>(geometry.vertices.size());
-    geometry.vertices.push_back({centre - right - up, normal});
-    geometry.vertices.push_back({centre + right - up, normal});
-    geometry.vertices.push_back({centre + right + up, normal});
-    geometry.vertices.push_back({centre - right + up, normal});
+    geometry.vertices.push_back({centre - right - up, normal, {0.0f, 0.0f}});
+    geometry.vertices.push_back({centre + right - up, normal, {1.0f, 0.0f}});
+    geometry.vertices.push_back({centre + right + up, normal, {1.0f, 1.0f}});
+    geometry.vertices.push_back({centre - right + up, normal, {0.0f, 1.0f}});
     for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
         geometry.indices.push_back(base + corner);
 }
@@ -61,14 +61,17 @@ MeshGeometry RoundedColumn(float radius, float halfGap) {
         for (int segment = 0; segment <= kSegments; ++segment) {
             const float angle = 2.0f * pi * static_cast<float>(segment) / kSegments;
             const glm::vec3 normal = Around(angle) * std::sin(polar) + glm::vec3(0.0f, std::cos(polar), 0.0f);
-            geometry.vertices.push_back({normal * radius + glm::vec3(0.0f, lift, 0.0f), normal});
+            const glm::vec2 uv(static_cast<float>(segment) / kSegments,
+                               1.0f - static_cast<float>(ring) / kRings);
+            geometry.vertices.push_back({normal * radius + glm::vec3(0.0f, lift, 0.0f), normal, uv});
         }
         // The equator twice, once for each half, so the straight side joins them.
         if (ring == kRings / 2 && halfGap > 0.0f) {
             for (int segment = 0; segment <= kSegments; ++segment) {
                 const float angle = 2.0f * pi * static_cast<float>(segment) / kSegments;
-                geometry.vertices.push_back(
-                    {Around(angle) * radius - glm::vec3(0.0f, halfGap, 0.0f), Around(angle)});
+                geometry.vertices.push_back({Around(angle) * radius - glm::vec3(0.0f, halfGap, 0.0f),
+                                             Around(angle),
+                                             {static_cast<float>(segment) / kSegments, 0.5f}});
             }
         }
     }
@@ -80,10 +83,11 @@ void AddDisc(MeshGeometry& geometry, float y, bool facingUp) {
     const float pi = glm::pi<float>();
     const glm::vec3 normal(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
     const auto centre = static_cast<std::uint32_t>(geometry.vertices.size());
-    geometry.vertices.push_back({{0.0f, y, 0.0f}, normal});
+    geometry.vertices.push_back({{0.0f, y, 0.0f}, normal, {0.5f, 0.5f}});
     for (int segment = 0; segment <= kSegments; ++segment) {
         const float angle = 2.0f * pi * static_cast<float>(segment) / kSegments;
-        geometry.vertices.push_back({Around(angle) * 0.5f + glm::vec3(0.0f, y, 0.0f), normal});
+        const glm::vec3 rim = Around(angle) * 0.5f;
+        geometry.vertices.push_back({rim + glm::vec3(0.0f, y, 0.0f), normal, {0.5f + rim.x, 0.5f - rim.z}});
     }
     for (std::uint32_t segment = 0; segment < static_cast<std::uint32_t>(kSegments); ++segment) {
         const std::uint32_t a = centre + 1 + segment;
@@ -103,7 +107,9 @@ MeshGeometry Cylinder() {
     for (const float y : {1.0f, -1.0f}) {
         for (int segment = 0; segment <= kSegments; ++segment) {
             const float angle = 2.0f * pi * static_cast<float>(segment) / kSegments;
-            cylinder.vertices.push_back({Around(angle) * 0.5f + glm::vec3(0.0f, y, 0.0f), Around(angle)});
+            cylinder.vertices.push_back({Around(angle) * 0.5f + glm::vec3(0.0f, y, 0.0f),
+                                         Around(angle),
+                                         {static_cast<float>(segment) / kSegments, y > 0.0f ? 1.0f : 0.0f}});
         }
     }
     StitchRows(cylinder, 0, 1);

@@ -3,15 +3,19 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/PrimitiveMesh.h"
 
 namespace engine::render {
 
+// `uv` runs 0 to 1 across each face of a box or plane (u right, v up as the face is seen), around
+// and up the round shapes, and over the discs of a cylinder as seen from above.
 struct MeshVertex {
     glm::vec3 position;
     glm::vec3 normal;
+    glm::vec2 uv{0.0f};
 };
 
 // Triangles wound counter-clockwise seen from outside; made once per primitive by the backend.

@@ -1,5 +1,6 @@
 #include "engine/render/RenderModule.h"
 
+#include "engine/data/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/PngFile.h"
@@ -23,11 +24,14 @@ void RenderModule::OnRender() {
     const RenderSettings* settings = _engine.Service<RenderSettings>();
     const RenderPipelineSettings* pipeline = _engine.Service<RenderPipelineSettings>();
     const QualitySettings* quality = _engine.Service<QualitySettings>();
+    if (const data::Resources* resources = _engine.Service<data::Resources>(); resources && !_textures)
+        _textures = std::make_unique<TextureLibrary>(resources->AssetRoot());
     const FrameInputs inputs{_engine.GetWorld(),
                              settings ? *settings : _defaultSettings,
                              pipeline ? *pipeline : _defaultPipeline,
                              ProfileForLevel(quality ? quality->Level() : 1),
-                             {platform::Screen::Width(), platform::Screen::Height()}};
+                             {platform::Screen::Width(), platform::Screen::Height()},
+                             _textures.get()};
     BuildFrame(inputs, _last);
     _backend->Draw(_last);
 }

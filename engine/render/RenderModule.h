@@ -9,12 +9,14 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderPipelineSettings.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/TextureLibrary.h"
 
 namespace engine::render {
 
 // The rendering phase of the frame: works out what the world shows and hands it to the backend.
 // It reads the engine's RenderSettings, RenderPipelineSettings and QualitySettings services, with
 // defaults for any that is missing. Constructing it joins the engine's frame and makes it a service.
+// Pictures come from the engine's data::Resources asset root; without that service none is shown.
 class RenderModule final : public EngineModule {
 public:
     RenderModule(Engine& engine, std::unique_ptr<RenderBackend> backend);
@@ -24,6 +26,8 @@ public:
 
     RenderBackend& Backend() { return *_backend; }
     const FrameState& LastFrame() const { return _last; }
+    // Null until a frame has found the engine's resources.
+    TextureLibrary* Textures() { return _textures.get(); }
 
     void OnRender() override;
 
@@ -35,6 +39,7 @@ private:
     std::unique_ptr<RenderBackend> _backend;
     RenderSettings _defaultSettings;
     RenderPipelineSettings _defaultPipeline;
+    std::unique_ptr<TextureLibrary> _textures;
     FrameState _last;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OcclusionArea.h"
+#include "engine/render/OcclusionPortal.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 
@@ -20,11 +22,14 @@ void RegisterRenderTypes(data::TypeRegistry& types) {
                                   {"Depth", CameraClearFlags::Depth}});
     types.Enum<LightType>(
         {{"Point", LightType::Point}, {"Spot", LightType::Spot}, {"Directional", LightType::Directional}});
+    types.Enum<TextureTiling>({{"PerUnit", TextureTiling::PerUnit}, {"PerFace", TextureTiling::PerFace}});
     types.Component<Renderer>("Renderer");
     types.Component<MeshRenderer>("MeshRenderer");
     types.Component<Outline>("Outline");
     types.Component<Camera>("Camera");
     types.Component<Light>("Light");
+    types.Component<OcclusionArea>("OcclusionArea");
+    types.Component<OcclusionPortal>("OcclusionPortal");
 }
 
 }  // namespace engine::render

@@ -4,18 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/render/Bounds.h"
 
 namespace engine::render {
-
-// An axis-aligned box in world space.
-struct Bounds {
-    glm::vec3 centre{0.0f};
-    glm::vec3 size{0.0f};
-
-    glm::vec3 Extents() const { return size * 0.5f; }
-    glm::vec3 Min() const { return centre - Extents(); }
-    glm::vec3 Max() const { return centre + Extents(); }
-};
 
 // Something drawn on its object. For now it knows only the box it occupies, given in the object's
 // local space ("centre", "size"); the rendering module adds what it draws.

@@ -8,7 +8,7 @@
 
 namespace engine::render::gl {
 
-// Every primitive uploaded once: position at attribute 0, normal at 1.
+// Every primitive uploaded once: position at attribute 0, normal at 1, uv at 2.
 class GlMeshes {
 public:
     GlMeshes();

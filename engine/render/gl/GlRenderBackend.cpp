@@ -75,7 +75,9 @@ const std::array<LightUniformNames, kMaxLights>& LightUniforms() {
 }  // namespace
 
 GlRenderBackend::GlRenderBackend()
-    : _scene(kSceneVertexShader, kSceneFragmentShader), _outline(kOutlineVertexShader, kFlatFragmentShader) {}
+    : _scene(kSceneVertexShader, kSceneFragmentShader),
+      _outline(kOutlineVertexShader, kFlatFragmentShader),
+      _ui(_textures) {}
 
 void GlRenderBackend::SetSceneUniforms(const CameraView& view, const FrameState& frame) {
     _scene.Use();
@@ -90,6 +92,7 @@ void GlRenderBackend::SetSceneUniforms(const CameraView& view, const FrameState&
     _scene.Set("fogDensity", settings.fogDensity);
     _scene.Set("fogStart", settings.fogStartDistance);
     _scene.Set("fogEnd", settings.fogEndDistance);
+    _scene.Set("surface", kPictureUnit);
     const int count = std::min(static_cast<int>(view.lights.size()), kMaxLights);
     _scene.Set("lightCount", count);
     for (int index = 0; index < count; ++index) {
@@ -127,10 +130,22 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameState& frame
         _scene.Set("model", item.model);
         _scene.Set("normalMatrix", glm::mat3(glm::inverseTranspose(item.model)));
         _scene.Set("color", item.color);
+        _scene.Set("emission", item.emission);
+        SetSurface(item.surface);
         _meshes.Draw(item.mesh);
     }
     glDisable(GL_BLEND);
     DrawOutlines(view, frame.sceneSize);
+}
+
+void GlRenderBackend::SetSurface(const SurfaceTexture& surface) {
+    if (!surface.texture) {
+        _scene.Set("textured", 0);
+        return;
+    }
+    _textures.Bind(*surface.texture, GL_TEXTURE0 + kPictureUnit, GlTextures::Wrap::Repeat);
+    _scene.Set("textured", surface.perFace ? 2 : 1);
+    _scene.Set("textureScale", surface.scale);
 }
 
 void GlRenderBackend::DrawOutlines(const CameraView& view, glm::ivec2 targetSize) {

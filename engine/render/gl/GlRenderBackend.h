@@ -4,6 +4,7 @@
 #include "engine/render/gl/GlMeshes.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSceneTarget.h"
+#include "engine/render/gl/GlTextures.h"
 #include "engine/render/gl/GlUi.h"
 
 namespace engine::render::gl {
@@ -22,7 +23,9 @@ private:
     void DrawCamera(const CameraView& view, const FrameState& frame);
     void SetSceneUniforms(const CameraView& view, const FrameState& frame);
     void DrawOutlines(const CameraView& view, glm::ivec2 targetSize);
+    void SetSurface(const SurfaceTexture& surface);
 
+    GlTextures _textures;  // before the interface, which draws with it
     GlProgram _scene;
     GlProgram _outline;
     GlMeshes _meshes;

@@ -7,7 +7,7 @@
 
 namespace engine::render::gl {
 
-GlUi::GlUi() : _program(kUiVertexShader, kUiFragmentShader) {
+GlUi::GlUi(GlTextures& textures) : _textures(textures), _program(kUiVertexShader, kUiFragmentShader) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);
@@ -56,14 +56,31 @@ void GlUi::AddQuad(std::vector<Vertex>& vertices, const glm::mat3& toScreen, glm
         vertices.push_back(vertex);
 }
 
-void GlUi::DrawQuads(const std::vector<Vertex>& vertices, const glm::vec4& color, bool textured) {
+void GlUi::DrawQuads(const std::vector<Vertex>& vertices, const glm::vec4& color, Fill fill) {
     if (vertices.empty())
         return;
     _program.Set("color", color);
-    _program.Set("textured", textured ? 1 : 0);
+    _program.Set("textured", static_cast<int>(fill));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+// The fill cuts the picture as it cuts the rectangle, from the left.
+void GlUi::DrawQuad(const UiItem& item, std::vector<Vertex>& vertices) {
+    const glm::vec2 size{item.size.x * item.fill, item.size.y};
+    if (!item.texture) {
+        AddQuad(vertices, item.toScreen, item.min, item.min + size, glm::vec2(0.0f), glm::vec2(0.0f));
+        DrawQuads(vertices, item.color, Fill::Flat);
+        return;
+    }
+    // The uv rectangle counts from the bottom left; the picture's rows run from the top.
+    const glm::vec4 uv = item.uvRect;
+    const glm::vec2 uvMin{uv.x, 1.0f - (uv.y + uv.w)};
+    const glm::vec2 uvMax{uv.x + uv.z * item.fill, 1.0f - uv.y};
+    AddQuad(vertices, item.toScreen, item.min, item.min + size, uvMin, uvMax);
+    _textures.Bind(*item.texture, GL_TEXTURE0 + kPictureUnit, GlTextures::Wrap::Clamp);
+    DrawQuads(vertices, item.color, Fill::Picture);
 }
 
 void GlUi::Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize) {
@@ -78,6 +95,7 @@ void GlUi::Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize) {
     _program.Use();
     _program.Set("windowSize", glm::vec2(windowSize));
     _program.Set("atlas", 0);
+    _program.Set("picture", kPictureUnit);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _atlasTexture);
     glBindVertexArray(_vertexArray);
@@ -88,13 +106,11 @@ void GlUi::Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize) {
             continue;
         vertices.clear();
         if (item.kind == UiItem::Kind::Quad) {
-            const glm::vec2 size{item.size.x * item.fill, item.size.y};
-            AddQuad(vertices, item.toScreen, item.min, item.min + size, glm::vec2(0.0f), glm::vec2(0.0f));
-            DrawQuads(vertices, item.color, false);
+            DrawQuad(item, vertices);
         } else if (_font) {
             for (const GlyphQuad& glyph : _font->Layout(item.text, item.fontPixels, item.min, item.size))
                 AddQuad(vertices, item.toScreen, glyph.min, glyph.max, glyph.uvMin, glyph.uvMax);
-            DrawQuads(vertices, item.color, true);
+            DrawQuads(vertices, item.color, Fill::Glyphs);
         }
     }
     glBindVertexArray(0);

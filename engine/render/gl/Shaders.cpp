@@ -5,15 +5,22 @@ namespace engine::render::gl {
 const char* const kSceneVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
 uniform mat4 model;
 uniform mat3 normalMatrix;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec3 worldNormal;
+out vec2 faceUv;
+out vec3 metrePosition;  // the mesh's own axes, in metres of the drawn box: textures tile per metre
+out vec3 meshNormal;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
     worldNormal = normalMatrix * normal;
+    faceUv = uv;
+    metrePosition = position * vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
+    meshNormal = normal;
     gl_Position = viewProjection * world;
 }
 )";
@@ -22,7 +29,14 @@ const char* const kSceneFragmentShader = R"(#version 330 core
 const int kMaxLights = 8;
 in vec3 worldPosition;
 in vec3 worldNormal;
+in vec2 faceUv;
+in vec3 metrePosition;
+in vec3 meshNormal;
 uniform vec4 color;
+uniform vec3 emission;
+uniform int textured;  // 0 none, 1 per metre, 2 per face
+uniform vec2 textureScale;
+uniform sampler2D surface;
 uniform vec3 ambientSky;
 uniform vec3 ambientEquator;
 uniform vec3 ambientGround;
@@ -60,7 +74,23 @@ float Visibility(float distance) {
     return 1.0;
 }
 
+// The picture's colour here: box-mapped on the mesh's main axes per metre, or the mesh's own uv.
+vec4 Surface() {
+    if (textured == 0)
+        return vec4(1.0);
+    vec2 uv = faceUv;
+    if (textured == 1) {
+        vec3 a = abs(meshNormal);
+        uv = a.x >= a.y && a.x >= a.z ? vec2(metrePosition.z * -sign(meshNormal.x), metrePosition.y)
+           : a.y >= a.z               ? vec2(metrePosition.x, metrePosition.z * -sign(meshNormal.y))
+                                      : vec2(metrePosition.x * sign(meshNormal.z), metrePosition.y);
+    }
+    uv *= textureScale;
+    return texture(surface, vec2(uv.x, 1.0 - uv.y));  // rows are stored from the top
+}
+
 void main() {
+    vec4 albedo = color * Surface();
     vec3 n = normalize(worldNormal);
     vec3 light = Ambient(n);
     for (int i = 0; i < lightCount; ++i) {
@@ -81,9 +111,10 @@ void main() {
         }
         light += lightColor[i] * max(dot(n, toLight), 0.0) * reach;
     }
-    vec3 lit = color.rgb * light;
+    vec3 lit = albedo.rgb * light;
     float visibility = Visibility(length(worldPosition - cameraPosition));
-    fragment = vec4(mix(fogColor, lit, visibility), color.a);
+    // Emission goes on after the fog: a lamp glows through the dark.
+    fragment = vec4(mix(fogColor, lit, visibility) + emission, albedo.a);
 }
 )";
 
@@ -121,10 +152,15 @@ void main() {
 const char* const kUiFragmentShader = R"(#version 330 core
 in vec2 atlasUv;
 uniform vec4 color;
-uniform int textured;
+uniform int textured;  // 0 flat, 1 font coverage, 2 a picture tinted by the colour
 uniform sampler2D atlas;
+uniform sampler2D picture;
 out vec4 fragment;
 void main() {
+    if (textured == 2) {
+        fragment = color * texture(picture, atlasUv);
+        return;
+    }
     float coverage = textured == 1 ? texture(atlas, atlasUv).r : 1.0;
     fragment = vec4(color.rgb, color.a * coverage);
 }
