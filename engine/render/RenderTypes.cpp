@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OcclusionPortal.h"
 #include "engine/render/Outline.h"
 #include "engine/render/Renderer.h"
 
@@ -25,6 +26,7 @@ void RegisterRenderTypes(data::TypeRegistry& types) {
     types.Component<Outline>("Outline");
     types.Component<Camera>("Camera");
     types.Component<Light>("Light");
+    types.Component<OcclusionPortal>("OcclusionPortal");
 }
 
 }  // namespace engine::render
