@@ -71,7 +71,9 @@ protected:
               {{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
               {{"type", "Item"},
                {"fields",
-                {{"_itemID", "RedKey"}, {"_itemLabel", "Red key"}, {"_rigidbody", {{"ref", "key"}}}}}}}}};
+                {{"_itemID", "RedKey"},
+                 {"_itemLabelLocalized", {{"table", "Items"}, {"entry", "RedKey"}}},
+                 {"_rigidbody", {{"ref", "key"}}}}}}}}};
         engine::GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
         builder.Finish();
         root->GetTransform().SetPosition(position);

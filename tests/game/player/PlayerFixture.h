@@ -116,8 +116,7 @@ protected:
                    {"components",
                     {{{"type", "BoxCollider"}, {"fields", {{"size", {0.2, 0.2, 0.2}}}}},
                      {{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
-                     {{"type", "Item"},
-                      {"fields", {{"_itemID", id}, {"_itemLabel", id}, {"_rigidbody", {{"ref", "key"}}}}}}}}},
+                     {{"type", "Item"}, {"fields", {{"_itemID", id}, {"_rigidbody", {{"ref", "key"}}}}}}}}},
                   position);
         return *key.GetComponent<Item>();
     }
