@@ -8,16 +8,13 @@
 
 namespace Quorvane::Gameplay {
 
-void ItemPlacementGenerator::OnCreate() {
-    FillFromParents();
-}
-
 void ItemPlacementGenerator::OnStart() {
+    FillFromParents();
     PlaceItems();
 }
 
 // Lists left empty in the data take the active stashes and every item, inactive ones too, under
-// their parents as the scene stands.
+// their parents as the scene stands at the first frame, when the whole scene is active.
 void ItemPlacementGenerator::FillFromParents() {
     if (_stashes.empty()) {
         if (const engine::GameObject* parent = _stashesParent.Get()) {

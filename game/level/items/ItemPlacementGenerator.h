@@ -13,7 +13,6 @@ namespace Quorvane::Gameplay {
 // Hides the level's items in its stashes, shuffled anew at the start of every game.
 class ItemPlacementGenerator : public engine::Component {
 public:
-    void OnCreate() override;
     void OnStart() override;
 
     static void Describe(engine::data::Fields<ItemPlacementGenerator>& fields) {
