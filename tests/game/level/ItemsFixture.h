@@ -63,6 +63,10 @@ protected:
     }
     // What the lock panel shows; "" without a level.
     std::string LockText() const { return _lockText ? _lockText->GetText() : std::string(); }
+    void ClearLockText() {
+        if (_lockText)
+            _lockText->SetText("");
+    }
 
     engine::loc::Localization localization{engine, LATCHKEY_ASSET_DIR, nullptr, "en"};
 
