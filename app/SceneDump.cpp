@@ -1,6 +1,7 @@
 #include "app/SceneDump.h"
 
 #include "engine/core/Log.h"
+#include "engine/data/StateReporter.h"
 #include "engine/platform/AtomicFile.h"
 
 namespace Latchkey {
@@ -12,14 +13,22 @@ void DumpObject(const engine::GameObject& object, const engine::data::TypeRegist
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
     nlohmann::ordered_json components = nlohmann::ordered_json::array();
-    for (const auto& component : object.Components())
-        components.push_back(types.ComponentName(*component));
-    records.push_back({{"path", transform.Path()},
-                       {"active", object.ActiveInHierarchy()},
-                       {"layer", object.Layer()},
-                       {"position", {position.x, position.y, position.z}},
-                       {"rotation", {rotation.x, rotation.y, rotation.z, rotation.w}},
-                       {"components", components}});
+    nlohmann::ordered_json states = nlohmann::ordered_json::object();
+    for (const auto& component : object.Components()) {
+        const std::string name = types.ComponentName(*component);
+        components.push_back(name);
+        if (const auto* reporter = dynamic_cast<const engine::data::StateReporter*>(component.get()))
+            states[name] = reporter->ReportState();
+    }
+    nlohmann::ordered_json record = {{"path", transform.Path()},
+                                     {"active", object.ActiveInHierarchy()},
+                                     {"layer", object.Layer()},
+                                     {"position", {position.x, position.y, position.z}},
+                                     {"rotation", {rotation.x, rotation.y, rotation.z, rotation.w}},
+                                     {"components", components}};
+    if (!states.empty())
+        record["state"] = std::move(states);
+    records.push_back(std::move(record));
     for (const engine::Transform* child : transform.Children())
         DumpObject(child->GetGameObject(), types, records);
 }

@@ -10,7 +10,7 @@
 namespace Latchkey {
 
 // Every object of every loaded scene, one record each: path, active, layer, world position and
-// rotation, and the names of its components.
+// rotation, the names of its components, and the state of those that report one.
 nlohmann::ordered_json DumpScenes(const engine::World& world, const engine::data::TypeRegistry& types);
 bool WriteSceneDump(const std::filesystem::path& file, const engine::World& world,
                     const engine::data::TypeRegistry& types);

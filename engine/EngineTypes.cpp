@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
     di::Contexts::RegisterTypes(types);
     audio::RegisterAudioTypes(types);
     physics::RegisterPhysicsTypes(types);
+    fx::RegisterFxTypes(types);
     types.Enum<platform::HapticPreset>({{"MediumImpact", platform::HapticPreset::MediumImpact},
                                         {"HeavyImpact", platform::HapticPreset::HeavyImpact},
                                         {"Failure", platform::HapticPreset::Failure},

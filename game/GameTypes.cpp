@@ -17,11 +17,8 @@
 #include "game/framework/unused/TestBindFactoryInstaller.h"
 #include "game/level/EnvironmentCustomizer.h"
 #include "game/level/HidePlace.h"
-#include "game/level/Item.h"
-#include "game/level/ItemHandler.h"
-#include "game/level/ItemID.h"
+#include "game/level/ItemTypes.h"
 #include "game/level/LevelLogic.h"
-#include "game/level/PutToInstalledViewItemInstaller.h"
 #include "game/level/difficulty/DifficultyLevel.h"
 #include "game/level/props/DestructibleCrate.h"
 #include "game/level/props/DropCaller.h"
@@ -94,13 +91,10 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
     types.Record<Difficulty::DifficultyLevel>("DifficultyLevel");
     types.Record<Difficulty::DifficultyLevelStaticData>("DifficultyLevelStaticData");
     types.Component<LevelLogic>("LevelLogic");
-    types.Enum<ItemID>(ItemIDNames());
     types.Enum<BodyPostureType>({{"Standing", BodyPostureType::Standing},
                                  {"Sitting", BodyPostureType::Sitting},
                                  {"Lying", BodyPostureType::Lying}});
-    types.Component<Item>("Item");
-    types.Component<ItemHandler>("ItemHandler");
-    types.Component<PutToInstalledViewItemInstaller>("PutToInstalledViewItemInstaller");
+    RegisterItemTypes(types);
     types.Component<HidePlace>("HidePlace");
     types.Component<EnvironmentCustomizer>("EnvironmentCustomizer");
     engine::di::RegisterInjection<&LevelLogic::Construct>();

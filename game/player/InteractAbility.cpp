@@ -4,7 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "game/level/Item.h"
 #include "game/level/ItemHandler.h"
-#include "game/level/PutToInstalledViewItemInstaller.h"
+#include "game/level/handlers/PutToInstalledViewItemInstaller.h"
 #include "game/player/Inventory.h"
 #include "game/player/Player.h"
 

@@ -8,6 +8,7 @@
 #include "engine/data/Resources.h"
 #include "engine/input/InputModule.h"
 #include "game/level/Item.h"
+#include "game/level/ItemHandler.h"
 #include "game/player/InteractAbility.h"
 #include "game/player/Inventory.h"
 #include "game/player/Player.h"
@@ -22,6 +23,7 @@ namespace {
 using Quorvane::Gameplay::InteractAbility;
 using Quorvane::Gameplay::Inventory;
 using Quorvane::Gameplay::Item;
+using Quorvane::Gameplay::ItemHandler;
 using Quorvane::Gameplay::Player;
 
 // The item events with their parameter, while it lives.
@@ -59,8 +61,16 @@ protected:
 
     Player* FindPlayer() { return game.Engine().GetWorld().FindObjectOfType<Player>(); }
     glm::vec3 Eyes() const { return player->PlayerEyesCamera()->Position(); }
-    Item& Key(const glm::vec3& position) {
+    // An object built from its scene description, as a scene load would, at `position`.
+    engine::GameObject& Build(const nlohmann::json& description, const glm::vec3& position) {
         engine::World& world = game.Engine().GetWorld();
+        engine::GameObject* root = test_support::BuildObject(
+            world, *game.Engine().Service<engine::data::Resources>(), description, false);
+        root->GetTransform().SetPosition(position);
+        world.Release(*root);
+        return *root;
+    }
+    Item& Key(const glm::vec3& position) {
         const nlohmann::json description = {
             {"name", "RedKey"},
             {"id", "key"},
@@ -70,12 +80,19 @@ protected:
               {{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
               {{"type", "Item"},
                {"fields",
-                {{"_itemID", "RedKey"}, {"_itemLabel", "Red key"}, {"_rigidbody", {{"ref", "key"}}}}}}}}};
-        engine::GameObject* root = test_support::BuildObject(
-            world, *game.Engine().Service<engine::data::Resources>(), description, false);
-        root->GetTransform().SetPosition(position);
-        world.Release(*root);
-        return *root->GetComponent<Item>();
+                {{"_itemID", "RedKey"},
+                 {"_itemLabelLocalized", {{"table", "Items"}, {"entry", "RedKey"}}},
+                 {"_rigidbody", {{"ref", "key"}}}}}}}}};
+        return *Build(description, position).GetComponent<Item>();
+    }
+    ItemHandler& RedLock(const glm::vec3& position) {
+        const nlohmann::json description = {
+            {"name", "RedLock"},
+            {"layer", 8},
+            {"components",
+             {{{"type", "BoxCollider"}, {"fields", {{"size", {0.3, 0.3, 0.3}}}}},
+              {{"type", "Lock"}, {"fields", {{"_itemID", "RedKey"}, {"_analyticsName", "red_door"}}}}}}};
+        return *Build(description, position).GetComponent<ItemHandler>();
     }
     void Press(const char* keyName) {
         game.Program().Input().GetKeyboard().SetKey(keyName, true);
@@ -106,6 +123,21 @@ TEST_F(PlayerItemsTest, AimAndPressPicksTheKeyUp) {
     EXPECT_EQ(analytics->events, std::vector<std::string>{"item_picked_up item_id=RedKey"});
     // The key leaves the interaction layers for the hand's, so the aim is free again.
     EXPECT_EQ(prompts, (std::vector<std::string>{"+Red key", "-"}));
+}
+
+TEST_F(PlayerItemsTest, TheKeyOpensTheLockAheadAndIsUsedUp) {
+    Press("e");
+    ASSERT_EQ(inventory->GetItem(), key);
+    const engine::Handle<engine::GameObject> keyObject(&key->GetGameObject());
+    ItemHandler& lock = RedLock(Eyes() + player->PlayerEyesCamera()->Forward());
+    game.Frames(2);
+    analytics->events.clear();
+    Press("e");
+    EXPECT_FALSE(lock.IsLocked());
+    EXPECT_EQ(inventory->GetItem(), nullptr);
+    EXPECT_FALSE(keyObject);
+    EXPECT_EQ(analytics->events, (std::vector<std::string>{"lock_unlocked lock_name=red_door",
+                                                           "item_destroyed item_id=RedKey"}));
 }
 
 TEST_F(PlayerItemsTest, TheDropActionThrowsTheKeyForward) {

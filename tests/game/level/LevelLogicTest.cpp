@@ -138,19 +138,19 @@ TEST_F(LevelLogicTest, TheHintsRewardMarksTheNamedItemForFiveMinutes) {
     logic->ShowLockInfo("Needs the red key", ItemID::RedKey);
     HintButton().OnClick();
 
-    EXPECT_EQ(ItemNamed("RedKey").HintInterval(), 300.0f);
-    EXPECT_EQ(ItemNamed("Hacksaw").HintInterval(), 0.0f);
+    EXPECT_NE(ItemNamed("RedKey").HintPointer(), nullptr);
+    EXPECT_EQ(ItemNamed("Hacksaw").HintPointer(), nullptr);
 
     HintButton().SetRewardKey("Wrench");
     HintButton().OnClick();  // nothing of that name in the level
-    EXPECT_EQ(ItemNamed("Hacksaw").HintInterval(), 0.0f);
+    EXPECT_EQ(ItemNamed("Hacksaw").HintPointer(), nullptr);
 }
 
 TEST_F(LevelLogicTest, ADisabledControllerHearsNoReward) {
     logic->SetEnabled(false);
     HintButton().SetRewardKey("RedKey");
     HintButton().OnClick();
-    EXPECT_EQ(ItemNamed("RedKey").HintInterval(), 0.0f);
+    EXPECT_EQ(ItemNamed("RedKey").HintPointer(), nullptr);
 }
 
 // A part of the level that asks for the controller while the level is torn down.

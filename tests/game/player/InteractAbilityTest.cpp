@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/level/ItemHandler.h"
-#include "game/level/PutToInstalledViewItemInstaller.h"
+#include "game/level/handlers/PutToInstalledViewItemInstaller.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace player_test {

@@ -31,6 +31,7 @@
 #include "game/player/Player.h"
 #include "game/player/input/InputService.h"
 #include "game/services/analytics/Analytics.h"
+#include "support/AnalyticsLog.h"
 #include "support/LogCapture.h"
 #include "support/ObjectFromDescription.h"
 
@@ -41,16 +42,7 @@ using namespace Quorvane::Gameplay;
 
 constexpr float kFrame = 0.02f;
 
-// Every analytics call with its parameter, while it lives.
-class AnalyticsLog final : public Quorvane::Analytics_QV::IAnalyticsBackend {
-public:
-    void LogEvent(const std::string& name) override { events.push_back(name); }
-    void LogEvent(const std::string& name, const std::string& property,
-                  const Quorvane::Analytics_QV::AnalyticsValue& value) override {
-        events.push_back(name + " " + property + "=" + value.Text());
-    }
-    std::vector<std::string> events;
-};
+using test_support::AnalyticsLog;
 
 // An engine with physics, tweens and input, the game's types and assets, the services the player
 // is injected with, a floor at y = 0 and the player built from its template at the origin, facing -z.
@@ -111,8 +103,7 @@ protected:
                    {"components",
                     {{{"type", "BoxCollider"}, {"fields", {{"size", {0.2, 0.2, 0.2}}}}},
                      {{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
-                     {{"type", "Item"},
-                      {"fields", {{"_itemID", id}, {"_itemLabel", id}, {"_rigidbody", {{"ref", "key"}}}}}}}}},
+                     {{"type", "Item"}, {"fields", {{"_itemID", id}, {"_rigidbody", {{"ref", "key"}}}}}}}}},
                   position);
         return *key.GetComponent<Item>();
     }

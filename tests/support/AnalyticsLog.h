@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/services/analytics/Analytics.h"
+
+namespace test_support {
+
+// An analytics backend that notes every event as "name" or "name property=value".
+class AnalyticsLog final : public Quorvane::Analytics_QV::IAnalyticsBackend {
+public:
+    void LogEvent(const std::string& name) override { events.push_back(name); }
+    void LogEvent(const std::string& name, const std::string& property,
+                  const Quorvane::Analytics_QV::AnalyticsValue& value) override {
+        events.push_back(name + " " + property + "=" + value.Text());
+    }
+    std::vector<std::string> events;
+};
+
+}  // namespace test_support
