@@ -190,8 +190,8 @@ TEST(ClipRecipeTest, TheSameRecipeMakesTheSameSamplesAndALoopJoinsItsEnds) {
 }
 
 TEST_F(ClipLibraryTest, TheProjectsOwnSoundsAllSynthesiseCleanly) {
-    const std::filesystem::path projectAssets =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    // An absolute path: the source file's own may be relative to wherever the compiler ran.
+    const std::filesystem::path projectAssets = LATCHKEY_ASSET_DIR;
     engine::data::Resources project(projectAssets, types);
     engine::audio::ClipLibrary clips(project);
     int count = 0;
