@@ -64,7 +64,7 @@ ROOMS = {
 }
 
 # Rooms whose ceiling is not the floor of a room above (the single-storey east wing, the top floor).
-CEILING_COLOUR = (0.36, 0.35, 0.33)
+CEILING_COLOUR = (0.27, 0.26, 0.25)
 
 
 def door(at, name, width=DOOR_W, height=DOOR_H):
