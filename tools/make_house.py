@@ -63,7 +63,7 @@ ROOMS = {
     "BasementStorage": ("Basement", (-8, -2, 1.5, 6), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
 }
 
-# Rooms whose ceiling is not the floor of a room above (the single-storey east wing, the top floor).
+# Every ceiling: the lower half of the slab over a room.
 CEILING_COLOUR = (0.27, 0.26, 0.25)
 
 
@@ -135,8 +135,8 @@ STAIRS = [
     ("Cellarway", "x", (-2.6, 0.0), (-6.8, -3.0), (-0.9, 1.4), 15, "Stairs_Down"),
 ]
 
-# Furniture: (room, name, centre x, y of the bottom, centre z, size, colour, solid)
-# A piece with a list of parts instead of a size is built of boxes given relative to its centre.
+# Furniture: pieces standing on their room's floor at (x, z), each a list of boxes placed relative to
+# the piece; `piece` collects them into F.
 F = []
 
 
