@@ -14,10 +14,10 @@ namespace {
 
 using Quorvane::Gameplay::FPSController;
 
-// The test level with the player standing at its start point.
+// The test room with the player standing at its start point.
 class FirstPersonTest : public ::testing::Test {
 protected:
-    FirstPersonTest() : game({}, "Active_Level") {
+    FirstPersonTest() : game(room.Dir(), "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return Controller() != nullptr; }, 900));
         EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
         game.Frames(30);  // settle on the floor
@@ -32,6 +32,7 @@ protected:
         game.Frames(1);
     }
 
+    TestRoomAssets room;
     test_support::GameHarness game;
 };
 

@@ -48,9 +48,9 @@ public:
     std::vector<std::string> events;
 };
 
-// The game's level with one pursuer standing at kPursuerStart in the controller's list.
+// The test room with one pursuer standing at kPursuerStart in the controller's list.
 std::unique_ptr<AssetCopy> LevelWithAPursuer() {
-    auto copy = std::make_unique<AssetCopy>();
+    auto copy = std::make_unique<TestRoomAssets>();
     nlohmann::json scene;
     std::ifstream(copy->File("Scenes/Active_Level.json")) >> scene;
     scene["objects"].push_back({{"name", "Pursuer"},

@@ -16,6 +16,12 @@ AssetCopy::AssetCopy() {
     std::filesystem::copy(LATCHKEY_ASSET_DIR, _folder.Path(), std::filesystem::copy_options::recursive);
 }
 
+TestRoomAssets::TestRoomAssets() {
+    std::filesystem::copy_file(std::filesystem::path(LATCHKEY_TEST_FIXTURES) / "TestRoom.json",
+                               File("Scenes/Active_Level.json"),
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 void AssetCopy::Write(std::string_view relative, std::string_view text) const {
     std::ofstream stream(File(relative), std::ios::binary | std::ios::trunc);
     stream << text;

@@ -34,6 +34,14 @@ private:
     test_support::TempFolder _folder;
 };
 
+// The game's assets with the test room (tests/fixtures/TestRoom.json) as the level: an open floor with a
+// low ceiling, a step and two slopes, the player's start at (0, 0.05, 6) facing north. For tests that
+// rely on that layout; tests that need just a level run in the house.
+class TestRoomAssets : public AssetCopy {
+public:
+    TestRoomAssets();
+};
+
 // Every log line with the frame it was written in.
 class FrameLog {
 public:

@@ -37,10 +37,10 @@ public:
     std::vector<std::string> events;
 };
 
-// The test level with the player at its start point and a key floating at eye height 1 m ahead.
+// The test room with the player at its start point and a key floating at eye height 1 m ahead.
 class PlayerItemsTest : public ::testing::Test {
 protected:
-    PlayerItemsTest() : game({}, "Active_Level") {
+    PlayerItemsTest() : game(room.Dir(), "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return FindPlayer() != nullptr; }, 900));
         EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
         game.Frames(30);  // settle on the floor
@@ -101,6 +101,7 @@ protected:
         game.Frames(1);
     }
 
+    TestRoomAssets room;
     test_support::GameHarness game;
     Player* player = nullptr;
     Inventory* inventory = nullptr;

@@ -39,7 +39,10 @@ fs::path PictureAssets(const fs::path& source, const fs::path& folder) {
     const fs::path assets = folder / "assets";
     fs::copy(source, assets, fs::copy_options::recursive);
 
+    // The test room's open floor, not the house, fills the bottom of the picture.
     const fs::path levelFile = assets / "Scenes" / "Active_Level.json";
+    fs::copy_file(fs::path(LATCHKEY_TEST_FIXTURES) / "TestRoom.json", levelFile,
+                  fs::copy_options::overwrite_existing);
     nlohmann::json level = ReadJson(levelFile);
     for (nlohmann::json& object : level["objects"])
         Recolour(object, "Floor", "MeshRenderer", {0.1, 0.2, 0.9, 1.0});

@@ -4,8 +4,9 @@
 
 namespace window_test {
 
-// A copy of the assets in `folder` for a picture that a test can read: the test level's floor is pure
-// blue and the window shown at the level's start has a clear backdrop. The copy's folder is returned.
+// A copy of the assets in `folder` for a picture that a test can read: the test room (in place of the level)
+// has a floor of pure blue and the window shown at the level's start has a clear backdrop. The copy's folder
+// is returned.
 std::filesystem::path PictureAssets(const std::filesystem::path& source, const std::filesystem::path& folder);
 
 }  // namespace window_test

@@ -1,0 +1,769 @@
+#!/usr/bin/env python3
+"""Writes assets/Scenes/Active_Level.json: the house of the level.
+
+    python3 tools/make_house.py            # writes the scene
+    python3 tools/make_house.py --check    # exits 1 when the checked-in scene differs
+
+The house is data: STOREYS (floor and ceiling heights), ROOMS (rectangles on a storey with their
+colours), WALLS (lines with door and window openings), STAIRS, FURNITURE and MARKERS. The helpers
+below turn them into plain static boxes: a BoxCollider and a MeshRenderer of the same size, floors on
+the Floor layer (22) with their footstep tag, everything else on the Default layer, so that the
+pursuers' navigation mesh can be baked from the static colliders. Each room is one group
+"House/<Room>" holding its floor, ceiling, wall faces, windows and furniture. A wall between two rooms
+is two half-thick boxes, each in its room's colours. Lamps hang under Environment/LevelLight, so that
+the dark mode, which switches the level light off, also darkens the house.
+
+Coordinates: metres, y up, north is -z, east is +x. The front door is in the south wall of the hall;
+the player starts in the hall facing north. docs/house.md is the map of what this writes.
+"""
+
+import json
+import math
+import re
+import sys
+from pathlib import Path
+
+FLOOR_LAYER = 22
+DEFAULT_LAYER = 0
+SLAB = 0.2  # floor/ceiling slab thickness; its upper half is the floor, its lower half the ceiling
+INNER = 0.2  # interior wall thickness
+OUTER = 0.3  # exterior wall thickness
+DOOR_W, DOOR_H = 1.1, 2.2
+
+# name: (floor top, ceiling underside)
+STOREYS = {
+    "Basement": (-3.0, -0.2),
+    "Ground": (0.0, 2.8),
+    "Upper": (3.0, 5.8),
+}
+
+# Colours (r, g, b); ambient light is strong on up-facing surfaces, so floors stay dark.
+WOOD = (0.24, 0.16, 0.10)
+DARK_WOOD = (0.20, 0.13, 0.08)
+PLASTER = (0.34, 0.33, 0.31)
+CONCRETE = (0.25, 0.25, 0.26)
+TILE = (0.30, 0.31, 0.33)
+DIRT = (0.20, 0.18, 0.15)
+
+# name: storey, (x0, x1, z0, z1), wall colour, floor colour, floor tag, floor holes [(x0, x1, z0, z1)]
+ROOMS = {
+    "Hall": ("Ground", (-2, 2, -6, 6), (0.40, 0.42, 0.34), WOOD, "Wood", []),
+    "Kitchen": ("Ground", (-8, -2, -6, -1), (0.60, 0.58, 0.50), TILE, "Stone", []),
+    # The cellar stairs go down from a short landing by the dungeon door.
+    "Cellarway": ("Ground", (-8, -2, -1, 1.5), (0.42, 0.40, 0.37), WOOD, "Wood", [(-8, -2.6, -1, 1.5)]),
+    "Bathroom": ("Ground", (-8, -2, 1.5, 6), (0.48, 0.56, 0.56), TILE, "Stone", []),
+    "LivingRoom": ("Ground", (2, 8, 0, 6), (0.46, 0.28, 0.24), WOOD, "Wood", []),
+    "Garage": ("Ground", (2, 10, -6, 0), (0.40, 0.40, 0.40), CONCRETE, "Stone", []),
+    # The stairwell from the hall comes up through the landing's floor.
+    "Landing": ("Upper", (-2, 2, -6, 6), (0.40, 0.42, 0.34), WOOD, "Wood", [(0.7, 2, -3, 3)]),
+    "Bedroom1": ("Upper", (-8, -2, -6, 0), (0.34, 0.38, 0.46), WOOD, "Wood", []),
+    "Bedroom2": ("Upper", (-8, -2, 0, 6), (0.52, 0.47, 0.32), WOOD, "Wood", []),
+    "BasementCellar": ("Basement", (-8, -2, -6, -1), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
+    "BasementStairs": ("Basement", (-8, -2, -1, 1.5), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
+    "BasementStorage": ("Basement", (-8, -2, 1.5, 6), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
+}
+
+# Every ceiling: the lower half of the slab over a room.
+CEILING_COLOUR = (0.27, 0.26, 0.25)
+
+
+def door(at, name, width=DOOR_W, height=DOOR_H):
+    return {"kind": "door", "at": at, "width": width, "bottom": 0.0, "top": height, "name": name}
+
+
+def window(at, name, width=1.0, bottom=0.9, top=2.0, cover="boards"):
+    return {"kind": "window", "at": at, "width": width, "bottom": bottom, "top": top, "name": name,
+            "cover": cover}
+
+
+# A wall runs along x at a fixed z ("z", z, x0, x1) or along z at a fixed x ("x", x, z0, z1). `sides`
+# names the room on the low side (smaller coordinate across the wall) and on the high side; None is
+# outside. Openings are centred at a coordinate along the wall, heights above the storey's floor.
+WALLS = [
+    # Ground floor
+    ("Ground", "z", -6, -8, -2, (None, "Kitchen"), [window(-5, "Window_Kitchen")]),
+    ("Ground", "z", -6, -2, 2, (None, "Hall"), [window(0, "Window_Hall", cover="bars")]),
+    ("Ground", "z", -6, 2, 10, (None, "Garage"), [window(6, "Window_Garage", width=1.6, bottom=1.6, top=2.2)]),
+    ("Ground", "z", 6, -8, -2, ("Bathroom", None), [window(-5, "Window_Bathroom", width=0.8, bottom=1.4,
+                                                           cover="bars")]),
+    ("Ground", "z", 6, -2, 2, ("Hall", None), [door(0, "Doorway_Front", width=1.2)]),
+    ("Ground", "z", 6, 2, 8, ("LivingRoom", None), [window(5, "Window_LivingRoom_South", width=1.4)]),
+    ("Ground", "z", -1, -8, -2, ("Kitchen", "Cellarway"), []),
+    ("Ground", "z", 1.5, -8, -2, ("Cellarway", "Bathroom"), []),
+    ("Ground", "z", 0, 2, 8, ("Garage", "LivingRoom"), []),
+    ("Ground", "z", 0, 8, 10, ("Garage", None), []),
+    ("Ground", "x", -8, -6, -1, (None, "Kitchen"), [window(-3.5, "Window_Kitchen_West")]),
+    ("Ground", "x", -8, -1, 1.5, (None, "Cellarway"), []),
+    ("Ground", "x", -8, 1.5, 6, (None, "Bathroom"), []),
+    ("Ground", "x", -2, -6, -1, ("Kitchen", "Hall"), [door(-3.5, "Doorway_Kitchen_Hall")]),
+    ("Ground", "x", -2, -1, 1.5, ("Cellarway", "Hall"), [door(0.25, "Doorway_Cellarway_Hall")]),
+    ("Ground", "x", -2, 1.5, 6, ("Bathroom", "Hall"), [door(3.75, "Doorway_Bathroom_Hall")]),
+    ("Ground", "x", 2, -6, 0, ("Hall", "Garage"), [door(-4.5, "Doorway_Garage_Hall")]),
+    ("Ground", "x", 2, 0, 6, ("Hall", "LivingRoom"), [door(4.5, "Doorway_LivingRoom_Hall", width=1.4)]),
+    ("Ground", "x", 8, 0, 6, ("LivingRoom", None), [window(1.2, "Window_LivingRoom_East", width=1.2)]),
+    ("Ground", "x", 10, -6, 0, ("Garage", None), [door(-3, "Doorway_GarageShutter", width=3.0, height=2.4)]),
+    # Upper floor
+    ("Upper", "z", -6, -8, -2, (None, "Bedroom1"), [window(-5, "Window_Bedroom1")]),
+    ("Upper", "z", -6, -2, 2, (None, "Landing"), [window(0, "Window_Landing_North")]),
+    ("Upper", "z", 6, -8, -2, ("Bedroom2", None), [window(-5, "Window_Bedroom2")]),
+    ("Upper", "z", 6, -2, 2, ("Landing", None), [window(0, "Window_Landing_South", cover="bars")]),
+    ("Upper", "z", 0, -8, -2, ("Bedroom1", "Bedroom2"), []),
+    ("Upper", "x", -8, -6, 0, (None, "Bedroom1"), [window(-3, "Window_Bedroom1_West", cover="bars")]),
+    ("Upper", "x", -8, 0, 6, (None, "Bedroom2"), [window(2.5, "Window_Bedroom2_West")]),
+    ("Upper", "x", -2, -6, 0, ("Bedroom1", "Landing"), [door(-4.5, "Doorway_Bedroom1_Landing")]),
+    ("Upper", "x", -2, 0, 6, ("Bedroom2", "Landing"), [door(4.0, "Doorway_Bedroom2_Landing")]),
+    ("Upper", "x", 2, -6, 6, ("Landing", None), [window(-4.5, "Window_Landing_East"),
+                                                 window(4.5, "Window_Landing_SouthEast")]),
+    # Basement: the stair shaft opens to both cellars at the foot of the stairs.
+    ("Basement", "z", -6, -8, -2, (None, "BasementCellar"), [window(-5, "Window_Basement", width=0.8,
+                                                                    bottom=2.0, top=2.5, cover="bars")]),
+    ("Basement", "z", 6, -8, -2, ("BasementStorage", None), []),
+    ("Basement", "z", -1, -8, -2, ("BasementCellar", "BasementStairs"), [door(-7.35, "Doorway_BasementCellar_Stairs",
+                                                                           width=1.0)]),
+    ("Basement", "z", 1.5, -8, -2, ("BasementStairs", "BasementStorage"), [door(-7.35, "Doorway_BasementStorage_Stairs",
+                                                                             width=1.0)]),
+    ("Basement", "x", -8, -6, 6, (None, None), []),
+    ("Basement", "x", -2, -6, 6, (None, None), []),
+]
+# Basement outer walls belong to whichever basement room they pass.
+BASEMENT_SPANS = [("BasementCellar", -6, -1), ("BasementStairs", -1, 1.5), ("BasementStorage", 1.5, 6)]
+
+# Straight flights: a walkable ramp collider (Floor layer) under visual steps without colliders.
+# (room, axis of the run, from (along, y) to (along, y), across (min, max), steps)
+STAIRS = [
+    ("Hall", "z", (3.0, 0.0), (-3.0, 3.0), (0.7, 1.9), 15, "Stairs_Up"),
+    ("Cellarway", "x", (-2.6, 0.0), (-6.8, -3.0), (-0.9, 1.4), 15, "Stairs_Down"),
+]
+
+# Furniture: pieces standing on their room's floor at (x, z), each a list of boxes placed relative to
+# the piece; `piece` collects them into F.
+F = []
+
+
+def piece(room, name, x, z, parts, y=None, solid=True):
+    F.append((room, name, x, z, y, parts, solid))
+
+
+def part(dx, dy, dz, sx, sy, sz, colour, name=None, solid=True, mesh="Box"):
+    """A box of a furniture piece; dy is the height of its bottom above the piece's floor."""
+    return {"d": (dx, dy, dz), "s": (sx, sy, sz), "c": colour, "name": name, "solid": solid, "mesh": mesh}
+
+
+CABINET = (0.42, 0.36, 0.28)
+WORKTOP = (0.28, 0.26, 0.24)
+WHITE = (0.70, 0.70, 0.68)
+FABRIC = (0.30, 0.22, 0.20)
+METAL = (0.32, 0.33, 0.35)
+BRICK = (0.38, 0.22, 0.17)
+BLACK = (0.04, 0.04, 0.04)
+CRATE = (0.40, 0.30, 0.18)
+
+
+def table(w, d, h, colour, legs=True):
+    parts = [part(0, h - 0.05, 0, w, 0.05, d, colour, "Top")]
+    if legs:
+        for sx in (-1, 1):
+            for sz in (-1, 1):
+                parts.append(part(sx * (w / 2 - 0.05), 0, sz * (d / 2 - 0.05), 0.06, h - 0.05, 0.06, colour))
+    return parts
+
+
+def bed(w, length, colour, sheet):
+    """Long side along z, headboard at -z; raised so that there is room underneath."""
+    return [part(0, 0.25, 0, w, 0.2, length, colour, "Frame"),
+            part(0, 0.45, 0.05, w - 0.1, 0.18, length - 0.1, sheet, "Mattress"),
+            part(0, 0.63, -length / 2 + 0.3, w - 0.4, 0.1, 0.35, WHITE, "Pillow", solid=False),
+            part(0, 0, -length / 2 + 0.04, w, 1.1, 0.08, colour, "Headboard")] + [
+            part(sx * (w / 2 - 0.05), 0, sz * (length / 2 - 0.05), 0.08, 0.25, 0.08, colour, solid=False)
+            for sx in (-1, 1) for sz in (-1, 1)]
+
+
+def shelves(w, d, h, colour, back, count=4):
+    """Open shelves w along x and d along z, their back to the wall on side `back` ("n", "s", "e", "w")."""
+    if back in "ns":
+        sign = -1 if back == "n" else 1
+        parts = [part(sx * (w / 2 - 0.02), 0, 0, 0.04, h, d, colour, "Side") for sx in (-1, 1)]
+        parts.append(part(0, 0, sign * (d / 2 - 0.01), w, h, 0.02, colour, "Back"))
+    else:
+        sign = -1 if back == "w" else 1
+        parts = [part(0, 0, sz * (d / 2 - 0.02), w, h, 0.04, colour, "Side") for sz in (-1, 1)]
+        parts.append(part(sign * (w / 2 - 0.01), 0, 0, 0.02, h, d, colour, "Back"))
+    parts += [part(0, h * i / count, 0, w - 0.04, 0.03, d - 0.04, colour, "Shelf") for i in range(count + 1)]
+    return parts
+
+
+# Kitchen: units along the north wall, a fridge in the corner, a table in the middle.
+piece("Kitchen", "Units", -5.0, -5.55, [part(0, 0, 0, 4.6, 0.88, 0.6, CABINET, "Base"),
+                                        part(0, 0.88, 0, 4.6, 0.04, 0.62, WORKTOP, "Worktop"),
+                                        part(-0.8, 0.9, 0, 0.6, 0.02, 0.45, METAL, "Sink", solid=False),
+                                        part(0.9, 0.92, 0, 0.6, 0.02, 0.55, BLACK, "Hob", solid=False),
+                                        part(-1.45, 1.45, -0.12, 1.7, 0.7, 0.35, CABINET, "WallCupboardsWest"),
+                                        part(1.45, 1.45, -0.12, 1.7, 0.7, 0.35, CABINET, "WallCupboardsEast")])
+piece("Kitchen", "Fridge", -7.45, -1.8, [part(0, 0, 0, 0.7, 1.9, 0.7, WHITE)])
+piece("Kitchen", "Table", -5.0, -3.0, table(1.6, 0.9, 0.76, DARK_WOOD))
+piece("Kitchen", "Bin", -2.5, -4.6, [part(0, 0, 0, 0.35, 0.6, 0.35, METAL)])
+# Hall: a shoe cabinet by the door, a side table with the vase, a coat stand.
+piece("Hall", "ShoeCabinet", -1.65, 5.2, [part(0, 0, 0, 0.4, 0.9, 1.0, CABINET)])
+piece("Hall", "SideTable", -1.6, -1.8, table(0.5, 0.9, 0.8, DARK_WOOD))
+piece("Hall", "CoatStand", 1.6, 5.5, [part(0, 0, 0, 0.1, 1.8, 0.1, DARK_WOOD),
+                                      part(0, 1.45, 0, 0.5, 0.5, 0.3, (0.18, 0.17, 0.2), "Coats", solid=False)])
+piece("Hall", "StairSide", 0.76, -0.5, [part(0, 0, 0, 0.06, 1.0, 5.0, None)])
+piece("Hall", "UnderStairsCupboard", 1.3, -2.0, [part(0, 0, 0, 1.2, 1.4, 1.6, CABINET)])
+# Living room: a sofa facing the fireplace on the east wall, a coffee table, book shelves.
+piece("LivingRoom", "Sofa", 4.0, 3.0, [part(0, 0, 0, 0.9, 0.45, 2.2, FABRIC, "Seat"),
+                                       part(-0.35, 0.45, 0, 0.2, 0.5, 2.2, FABRIC, "Back"),
+                                       part(0, 0.45, -1.0, 0.9, 0.2, 0.2, FABRIC, "ArmNorth"),
+                                       part(0, 0.45, 1.0, 0.9, 0.2, 0.2, FABRIC, "ArmSouth")])
+piece("LivingRoom", "CoffeeTable", 5.5, 3.0, table(0.6, 1.1, 0.42, DARK_WOOD))
+piece("LivingRoom", "Rug", 5.6, 3.0, [part(0, 0, 0, 2.4, 0.01, 3.0, (0.26, 0.12, 0.10), solid=False)])
+piece("LivingRoom", "Fireplace", 7.6, 3.0, [part(0.1, 0, 0, 0.6, 2.8, 1.8, BRICK, "ChimneyBreast"),
+                                            part(-0.3, 0, 0, 0.2, 1.1, 1.5, (0.30, 0.17, 0.13), "Surround"),
+                                            part(-0.41, 0.05, 0, 0.02, 0.75, 0.9, BLACK, "Firebox", solid=False),
+                                            part(-0.38, 1.1, 0, 0.35, 0.06, 1.8, DARK_WOOD, "Mantel"),
+                                            part(-0.6, 0, 0, 0.4, 0.04, 1.4, (0.20, 0.20, 0.20), "Hearth",
+                                                 solid=False)])
+piece("LivingRoom", "Bookshelf", 2.35, 1.2, shelves(0.4, 1.6, 2.0, DARK_WOOD, "w"))
+piece("LivingRoom", "TvCabinet", 5.0, 0.35, [part(0, 0, 0, 1.4, 0.5, 0.45, CABINET),
+                                             part(0, 0.5, 0, 0.9, 0.6, 0.3, BLACK, "Television")])
+piece("LivingRoom", "Armchair", 6.2, 5.2, [part(0, 0, 0, 0.8, 0.45, 0.8, FABRIC, "Seat"),
+                                           part(0, 0.45, 0.32, 0.8, 0.5, 0.16, FABRIC, "Back")])
+# Bathroom: a bath along the west wall (hollow, it drains later), a basin, a toilet, a cabinet.
+piece("Bathroom", "Bath", -7.2, 4.0, [part(-0.35, 0, 0, 0.08, 0.55, 1.7, WHITE, "SideWest"),
+                                      part(0.35, 0, 0, 0.08, 0.55, 1.7, WHITE, "SideEast"),
+                                      part(0, 0, -0.81, 0.62, 0.55, 0.08, WHITE, "EndNorth"),
+                                      part(0, 0, 0.81, 0.62, 0.55, 0.08, WHITE, "EndSouth"),
+                                      part(0, 0, 0, 0.62, 0.12, 1.54, WHITE, "Bottom"),
+                                      part(0, 0.12, 0, 0.62, 0.3, 1.54, (0.12, 0.16, 0.12), "Water",
+                                           solid=False)])
+piece("Bathroom", "Basin", -4.5, 5.7, [part(0, 0, 0, 0.2, 0.8, 0.2, WHITE, "Pedestal"),
+                                       part(0, 0.8, 0, 0.6, 0.12, 0.45, WHITE, "Bowl")])
+piece("Bathroom", "Mirror", -4.5, 5.84, [part(0, 1.3, 0, 0.5, 0.6, 0.02, (0.22, 0.25, 0.27), solid=False)])
+piece("Bathroom", "Toilet", -3.2, 5.55, [part(0, 0, 0, 0.4, 0.42, 0.55, WHITE, "Bowl"),
+                                         part(0, 0.42, 0.2, 0.4, 0.4, 0.18, WHITE, "Cistern")])
+piece("Bathroom", "Cabinet", -7.6, 2.1, [part(0, 0, 0, 0.4, 1.8, 0.7, WHITE)])
+# Garage: the car's bay marked on the floor, a workbench, shelves, tyres, a big box.
+piece("Garage", "CarBay", 6.2, -3.0, [part(0, 0, 0, 4.6, 0.005, 2.2, (0.16, 0.16, 0.16), solid=False)])
+piece("Garage", "Workbench", 4.5, -5.45, table(2.2, 0.7, 0.9, (0.36, 0.28, 0.18)) +
+      [part(0, 0.9, -0.33, 2.2, 0.9, 0.04, (0.22, 0.20, 0.17), "ToolBoard")])
+piece("Garage", "Shelves", 2.35, -2.5, shelves(0.5, 2.0, 2.2, METAL, "w"))
+piece("Garage", "Tyres", 9.4, -0.6, [part(0, 0.3 * i, 0, 0.65, 0.28, 0.65, BLACK) for i in range(3)])
+piece("Garage", "BigBox", 3.0, -0.6, [part(0, 0, 0, 1.0, 1.0, 0.9, CRATE)])
+piece("Garage", "Barrel", 9.4, -5.4, [part(0, 0.45, 0, 0.6, 0.45, 0.6, (0.25, 0.28, 0.22), mesh="Cylinder")])
+# Landing: a cabinet, and a rail round the stairwell.
+piece("Landing", "Cabinet", -1.65, -1.0, [part(0, 0, 0, 0.4, 0.9, 1.2, CABINET)])
+piece("Landing", "RailWest", 0.64, 0.0, [part(0, 0, 0, 0.06, 1.0, 6.0, DARK_WOOD)])
+piece("Landing", "RailSouth", 1.35, 3.0, [part(0, 0, 0, 1.3, 1.0, 0.06, DARK_WOOD)])
+# Bedroom 1: a double bed, a wardrobe, a dresser, the safe.
+piece("Bedroom1", "Bed", -5.0, -4.8, bed(1.6, 2.1, DARK_WOOD, (0.40, 0.36, 0.30)))
+piece("Bedroom1", "Nightstand", -6.2, -5.6, [part(0, 0, 0, 0.45, 0.55, 0.45, CABINET)])
+piece("Bedroom1", "Wardrobe", -2.5, -1.3, [part(0, 0, 0, 0.7, 2.1, 1.4, DARK_WOOD)])
+piece("Bedroom1", "Dresser", -4.5, -0.4, [part(0, 0, 0, 1.2, 0.9, 0.5, CABINET)])
+piece("Bedroom1", "Safe", -7.5, -0.6, [part(0, 0, 0, 0.6, 0.7, 0.6, (0.16, 0.18, 0.17))])
+# Bedroom 2: a single bed, a wardrobe, a desk with a chair, a shelf, a toy chest.
+piece("Bedroom2", "Bed", -6.5, 1.15, bed(1.0, 2.0, DARK_WOOD, (0.30, 0.34, 0.40)))
+piece("Bedroom2", "Wardrobe", -7.5, 4.0, [part(0, 0, 0, 0.6, 2.1, 1.2, DARK_WOOD)])
+piece("Bedroom2", "Desk", -4.0, 0.45, table(1.2, 0.6, 0.75, CABINET))
+piece("Bedroom2", "Shelf", -6.8, 5.7, shelves(1.2, 0.3, 1.6, CABINET, "s", count=3))
+piece("Bedroom2", "ToyChest", -3.0, 5.5, [part(0, 0, 0, 0.9, 0.5, 0.5, (0.45, 0.22, 0.18))])
+# Basement: shelves and barrels in the cellar, crates in the storage room.
+piece("BasementCellar", "Shelves", -7.55, -3.5, shelves(0.5, 2.4, 2.0, (0.30, 0.24, 0.16), "w"))
+piece("BasementCellar", "Boiler", -2.6, -5.4, [part(0, 0, 0, 0.8, 1.7, 0.8, METAL)])
+piece("BasementCellar", "Barrels", -5.0, -5.45, [part(dx, 0.45, 0, 0.65, 0.45, 0.65, (0.30, 0.22, 0.14), mesh="Cylinder")
+                                                for dx in (-0.4, 0.4)])
+piece("BasementStorage", "Shelves", -2.4, 3.8, shelves(0.5, 2.4, 2.0, (0.30, 0.24, 0.16), "e"))
+piece("BasementStorage", "BoxStack", -7.3, 5.3, [part(0, 0, 0, 1.0, 0.8, 1.0, CRATE),
+                                                 part(0.1, 0.8, 0, 0.7, 0.6, 0.7, CRATE)])
+
+# Lamps: (room, x, height above the floor, z, intensity, range, colour). Dim bulbs, warm.
+WARM = (1.0, 0.78, 0.52)
+LAMPS = [
+    ("Hall", 0.0, 2.4, 4.0, 0.55, 5.5, WARM),
+    ("Hall", -0.6, 2.4, -3.5, 0.45, 5.0, WARM),
+    ("Kitchen", -5.0, 2.4, -3.5, 0.5, 5.0, (0.9, 0.9, 0.8)),
+    ("Cellarway", -4.0, 2.4, 0.25, 0.3, 4.5, WARM),
+    ("Bathroom", -5.0, 2.4, 3.8, 0.35, 4.5, (0.8, 0.9, 0.9)),
+    ("LivingRoom", 5.0, 2.4, 3.0, 0.4, 5.0, WARM),
+    ("Garage", 6.0, 2.5, -3.0, 0.45, 6.0, (0.85, 0.9, 1.0)),
+    ("Landing", -0.5, 2.4, 0.0, 0.45, 5.5, WARM),
+    ("Bedroom1", -5.0, 2.4, -3.0, 0.35, 5.0, WARM),
+    ("Bedroom2", -5.0, 2.4, 3.0, 0.35, 5.0, WARM),
+    ("BasementCellar", -5.0, 2.3, -3.5, 0.4, 4.5, (1.0, 0.7, 0.4)),
+    ("BasementStorage", -5.0, 2.3, 3.8, 0.35, 4.5, (1.0, 0.7, 0.4)),
+]
+FIRE_GLOW = ("LivingRoom", 7.0, 0.5, 3.0, 0.7, 3.5, (1.0, 0.45, 0.15))
+
+# Marker objects for the later steps: (group, name, room or None for outside, x, y above the floor, z).
+S = "Stashes"
+H = "Handlers"
+MARKERS = [
+    # Stashes: spots where the level shuffles its items at the start of a game.
+    (S, "Stash_Kitchen_Drawer_1", "Kitchen", -6.2, 0.75, -5.4),
+    (S, "Stash_Kitchen_Drawer_2", "Kitchen", -3.8, 0.75, -5.4),
+    (S, "Stash_Kitchen_Cupboard", "Kitchen", -5.0, 1.6, -5.5),
+    (S, "Stash_Kitchen_Table", "Kitchen", -5.3, 0.76, -3.0),
+    (S, "Stash_Kitchen_FridgeTop", "Kitchen", -7.45, 1.9, -1.8),
+    (S, "Stash_Kitchen_Bin", "Kitchen", -2.5, 0.6, -4.6),
+    (S, "Stash_Hall_SideTable", "Hall", -1.6, 0.8, -1.5),
+    (S, "Stash_Hall_ShoeCabinet", "Hall", -1.65, 0.9, 5.2),
+    (S, "Stash_Hall_UnderStairs", "Hall", 1.3, 1.4, -2.0),
+    (S, "Stash_LivingRoom_Sofa", "LivingRoom", 4.1, 0.45, 2.2),
+    (S, "Stash_LivingRoom_Bookshelf_Top", "LivingRoom", 2.35, 1.5, 1.0),
+    (S, "Stash_LivingRoom_Bookshelf_Low", "LivingRoom", 2.35, 0.03, 1.5),
+    (S, "Stash_LivingRoom_CoffeeTable", "LivingRoom", 5.5, 0.42, 3.2),
+    (S, "Stash_LivingRoom_Mantel", "LivingRoom", 7.25, 1.16, 2.5),
+    (S, "Stash_LivingRoom_TvCabinet", "LivingRoom", 5.5, 0.5, 0.35),
+    (S, "Stash_Bathroom_Cabinet", "Bathroom", -7.6, 1.8, 2.1),
+    (S, "Stash_Bathroom_Basin", "Bathroom", -4.5, 0.92, 5.7),
+    (S, "Stash_Bathroom_BehindToilet", "Bathroom", -3.6, 0.0, 5.7),
+    (S, "Stash_Landing_Cabinet", "Landing", -1.65, 0.9, -1.0),
+    (S, "Stash_Landing_WindowSill", "Landing", 0.0, 0.9, -5.75),
+    (S, "Stash_Bedroom1_UnderBed", "Bedroom1", -5.0, 0.0, -4.6),
+    (S, "Stash_Bedroom1_Nightstand", "Bedroom1", -6.2, 0.55, -5.6),
+    (S, "Stash_Bedroom1_Dresser_Drawer", "Bedroom1", -4.5, 0.7, -0.4),
+    (S, "Stash_Bedroom1_WardrobeTop", "Bedroom1", -2.5, 2.1, -1.3),
+    (S, "Stash_Bedroom2_UnderBed", "Bedroom2", -6.5, 0.0, 1.3),
+    (S, "Stash_Bedroom2_Desk", "Bedroom2", -4.0, 0.75, 0.45),
+    (S, "Stash_Bedroom2_Shelf", "Bedroom2", -6.8, 1.07, 5.7),
+    (S, "Stash_Bedroom2_ToyChest", "Bedroom2", -3.0, 0.5, 5.5),
+    (S, "Stash_Garage_Workbench", "Garage", 4.0, 0.9, -5.4),
+    (S, "Stash_Garage_Shelf_Top", "Garage", 2.35, 1.65, -2.5),
+    (S, "Stash_Garage_Shelf_Low", "Garage", 2.35, 0.03, -3.0),
+    (S, "Stash_Garage_Tyres", "Garage", 9.4, 0.9, -0.6),
+    (S, "Stash_Garage_BigBox", "Garage", 3.0, 1.0, -0.6),
+    (S, "Stash_Basement_Shelf_1", "BasementCellar", -7.55, 0.5, -4.0),
+    (S, "Stash_Basement_Shelf_2", "BasementCellar", -7.55, 1.5, -3.0),
+    (S, "Stash_Basement_Barrel", "BasementCellar", -5.4, 0.9, -5.45),
+    (S, "Stash_Basement_Boiler", "BasementCellar", -3.2, 0.0, -5.6),
+    (S, "Stash_Basement_Storage_Shelf", "BasementStorage", -2.4, 1.0, 3.3),
+    (S, "Stash_Basement_Storage_Corner", "BasementStorage", -7.6, 0.0, 1.9),
+    # Item handlers: locks, sockets, breakers.
+    (H, "Handler_FrontDoor_Lock", "Hall", 0.5, 1.0, 5.8),
+    (H, "Handler_DungeonDoor_Padlock", "Hall", -1.85, 1.1, 0.75),
+    (H, "Handler_GarageDoor_Lock", "Hall", 1.85, 1.0, -4.0),
+    (H, "Handler_Bedroom1Door_Lock", "Landing", -1.85, 1.0, -4.0),
+    (H, "Handler_Safe_Bedroom1", "Bedroom1", -7.2, 0.35, -0.6),
+    (H, "Handler_Crate_1", "BasementStorage", -6.8, 0.0, 3.0),
+    (H, "Handler_Crate_2", "BasementStorage", -5.6, 0.0, 5.3),
+    (H, "Handler_Crate_3", "BasementStorage", -4.2, 0.0, 2.4),
+    (H, "Handler_BreakableWall", "BasementCellar", -2.15, 1.1, -3.0),
+    (H, "Handler_Car_Battery", "Garage", 4.6, 0.7, -3.0),
+    (H, "Handler_Car_CoolerRadiator", "Garage", 4.2, 0.6, -2.6),
+    (H, "Handler_Car_Fan", "Garage", 4.2, 0.6, -3.4),
+    (H, "Handler_Car_Seat", "Garage", 6.4, 0.5, -2.6),
+    (H, "Handler_Car_Water_Container", "Garage", 4.8, 0.7, -3.6),
+    (H, "Handler_Car_Wheel", "Garage", 7.8, 0.3, -1.9),
+    (H, "Handler_Bath_DrainTap", "Bathroom", -7.2, 0.6, 3.2),
+    (H, "Handler_SecretDoor_Skull", "BasementStorage", -2.3, 1.3, 2.2),
+    (H, "Handler_SecretDoor_Candle", "BasementStorage", -2.3, 1.3, 5.3),
+    (H, "Handler_Fireplace", "LivingRoom", 7.15, 0.4, 3.0),
+    # Doors: each in its doorway; the front door is shut by a placeholder until the door comes.
+    ("Doors", "Door_Front", "Hall", 0.0, 0.0, 6.0),
+    ("Doors", "Door_Kitchen", "Hall", -2.0, 0.0, -3.5),
+    ("Doors", "Door_Dungeon", "Hall", -2.0, 0.0, 0.25),
+    ("Doors", "Door_Bathroom", "Hall", -2.0, 0.0, 3.75),
+    ("Doors", "Door_Garage", "Hall", 2.0, 0.0, -4.5),
+    ("Doors", "Door_LivingRoom", "Hall", 2.0, 0.0, 4.5),
+    ("Doors", "Door_Bedroom1", "Landing", -2.0, 0.0, -4.5),
+    ("Doors", "Door_Bedroom2", "Landing", -2.0, 0.0, 4.0),
+    ("Doors", "Door_GarageShutter", "Garage", 10.0, 0.0, -3.0),
+    ("Doors", "Door_Secret", "BasementStorage", -2.0, 0.0, 3.75),
+    # Hiding places, with the way the player hides in each.
+    ("HidePlaces", "Hide_Wardrobe_Bedroom1_Standing", "Bedroom1", -2.5, 0.0, -1.3),
+    ("HidePlaces", "Hide_Bed_Bedroom1_Lying", "Bedroom1", -5.0, 0.0, -4.8),
+    ("HidePlaces", "Hide_Wardrobe_Bedroom2_Standing", "Bedroom2", -7.5, 0.0, 4.0),
+    ("HidePlaces", "Hide_Bed_Bedroom2_Lying", "Bedroom2", -6.5, 0.0, 1.15),
+    ("HidePlaces", "Hide_Cupboard_UnderStairs_Sitting", "Hall", 1.3, 0.0, -2.0),
+    ("HidePlaces", "Hide_Box_Garage_Sitting", "Garage", 3.0, 0.0, -0.6),
+    ("HidePlaces", "Hide_Box_Basement_Sitting", "BasementStorage", -7.3, 0.0, 5.3),
+    # Mechanisms: several sockets each.
+    ("Mechanisms", "Mechanism_Car", "Garage", 6.2, 0.0, -3.0),
+    ("Mechanisms", "Mechanism_Bath", "Bathroom", -7.2, 0.0, 4.0),
+    ("Mechanisms", "Mechanism_SecretDoor", "BasementStorage", -2.2, 0.0, 3.75),
+    # Sub-scene triggers: the fireplace opens the way to the mystic room, the front door to the yard.
+    ("SubScenes", "SubScene_MysticRoom", "LivingRoom", 7.0, 0.0, 3.0),
+    ("SubScenes", "SubScene_Outside", "Hall", 0.0, 0.0, 6.6),
+    # The yard is a later sub-scene; its well stands north-west of the house.
+    ("Outside", "Well", None, -12.0, 0.0, -10.0),
+    ("Outside", "Mechanism_Well", None, -12.0, 0.0, -10.0),
+]
+
+PLAYER_START = (0.0, 0.05, 4.6)  # in the hall, inside the front door, facing north up the hall
+
+PROPS = [
+    # (template, name, x, y, z): the chair at the kitchen table, noisy boxes where the player walks,
+    # the vase on the hall's side table.
+    ("Props/PushableChair", None, -5.0, 0.0, -2.2),
+    ("Props/NoisyBox", None, 1.0, 0.2, 5.3),
+    ("Props/NoisyBox", "NoisyBoxInTheGarage", 8.0, 0.2, -5.2),
+    ("Props/FallingVase", None, -1.6, 0.8, -2.0),
+]
+
+
+# ---------------------------------------------------------------------------------------------------
+# Helpers
+
+def rgba(colour):
+    return [colour[0], colour[1], colour[2], 1]
+
+
+def box(name, centre, size, colour, solid=True, layer=DEFAULT_LAYER, tag=None, rotation=None, mesh="Box"):
+    """A static box: collider (when solid) and renderer (unless colour is None) of one size.
+    A cylinder's size is its diameter and half its height: the unit cylinder is 2 high."""
+    components = []
+    if solid:
+        collider = list(size) if mesh == "Box" else [size[0], 2 * size[1], size[2]]
+        components.append({"type": "BoxCollider", "fields": {"size": collider}})
+    if colour is not None:
+        renderer = {"size": list(size), "color": rgba(colour)}
+        if mesh != "Box":
+            renderer["mesh"] = mesh
+        components.append({"type": "MeshRenderer", "fields": renderer})
+    obj = {"name": name, "position": list(centre)}
+    if rotation:
+        obj["rotation"] = list(rotation)
+    if layer != DEFAULT_LAYER:
+        obj["layer"] = layer
+    if tag:
+        obj["tag"] = tag
+    obj["components"] = components
+    return obj
+
+
+def empty(name, position, children=None):
+    obj = {"name": name, "position": list(position)}
+    if children:
+        obj["children"] = children
+    return obj
+
+
+class House:
+    def __init__(self):
+        self.rooms = {name: [] for name in ROOMS}
+
+    def add(self, room, obj):
+        taken = {o["name"] for o in self.rooms[room]}
+        base, n = obj["name"], 1
+        while obj["name"] in taken:
+            n += 1
+            obj["name"] = "%s_%d" % (base, n)
+        self.rooms[room].append(obj)
+
+    def floor_y(self, room):
+        return STOREYS[ROOMS[room][0]][0]
+
+    # Floors and ceilings -----------------------------------------------------------------------------
+    def slab_pieces(self, rect, holes):
+        """The rectangle minus holes that span its whole width in x or in z, as rectangles."""
+        pieces = [rect]
+        for hole in holes:
+            cut = []
+            for (x0, x1, z0, z1) in pieces:
+                hx0, hx1, hz0, hz1 = hole
+                if hx1 <= x0 or hx0 >= x1 or hz1 <= z0 or hz0 >= z1:
+                    cut.append((x0, x1, z0, z1))
+                    continue
+                hx0, hx1, hz0, hz1 = max(hx0, x0), min(hx1, x1), max(hz0, z0), min(hz1, z1)
+                for part_rect in ((x0, hx0, z0, z1), (hx1, x1, z0, z1), (hx0, hx1, z0, hz0), (hx0, hx1, hz1, z1)):
+                    if part_rect[1] - part_rect[0] > 1e-6 and part_rect[3] - part_rect[2] > 1e-6:
+                        cut.append(part_rect)
+            pieces = cut
+        return pieces
+
+    def floors_and_ceilings(self):
+        for name, (storey, rect, _wall, floor_colour, tag, holes) in ROOMS.items():
+            floor, ceiling = STOREYS[storey]
+            pieces = self.slab_pieces(rect, holes)
+            for i, (x0, x1, z0, z1) in enumerate(pieces):
+                suffix = "" if len(pieces) == 1 else "_%d" % (i + 1)
+                centre = ((x0 + x1) / 2, floor - SLAB / 4, (z0 + z1) / 2)
+                self.add(name, box("Floor" + suffix, centre, (x1 - x0, SLAB / 2, z1 - z0), floor_colour,
+                                   layer=FLOOR_LAYER, tag=tag))
+            # Every room has a ceiling of its own: the lower half of the slab above it.
+            x0, x1, z0, z1 = rect
+            above = self.room_above(name)
+            ceiling_holes = ROOMS[above][5] if above else []
+            for i, (cx0, cx1, cz0, cz1) in enumerate(self.slab_pieces(rect, ceiling_holes)):
+                suffix = "" if not ceiling_holes else "_%d" % (i + 1)
+                centre = ((cx0 + cx1) / 2, ceiling + SLAB / 4, (cz0 + cz1) / 2)
+                self.add(name, box("Ceiling" + suffix, centre, (cx1 - cx0, SLAB / 2, cz1 - cz0), CEILING_COLOUR))
+
+    def room_above(self, name):
+        storey, rect = ROOMS[name][0], ROOMS[name][1]
+        order = list(STOREYS)
+        index = order.index(storey)
+        if index + 1 >= len(order):
+            return None
+        for other, (other_storey, other_rect, *_rest) in ROOMS.items():
+            if other_storey == order[index + 1] and other_rect[0] <= rect[0] and other_rect[1] >= rect[1] \
+                    and other_rect[2] <= rect[2] and other_rect[3] >= rect[3]:
+                return other
+        return None
+
+    # Walls -------------------------------------------------------------------------------------------
+    def walls(self):
+        for (storey, axis, line, a, b, sides, openings) in WALLS:
+            if storey == "Basement" and axis == "x" and sides == (None, None):
+                # An outer basement wall: one span per room it passes.
+                side = 1 if line < -5 else 0
+                for room, s0, s1 in BASEMENT_SPANS:
+                    pair = (None, room) if side == 1 else (room, None)
+                    self.wall(storey, axis, line, s0, s1, pair, [o for o in openings if s0 < o["at"] < s1])
+                continue
+            self.wall(storey, axis, line, a, b, sides, openings)
+
+    def wall(self, storey, axis, line, a, b, sides, openings):
+        floor, ceiling = STOREYS[storey]
+        height = ceiling - floor
+        outer = None in sides
+        # (room, offset of the box's centre across the wall, thickness)
+        if outer:
+            room = sides[1] if sides[0] is None else sides[0]
+            faces = [(room, 0.0, OUTER)]
+        else:
+            faces = [(sides[0], -INNER / 4, INNER / 2), (sides[1], INNER / 4, INNER / 2)]
+        # Spans of solid wall along the run, each with a bottom and top: between openings full height,
+        # under windows a sill, over every opening a lintel.
+        spans = []
+        cursor = a
+        for o in sorted(openings, key=lambda o: o["at"]):
+            o0, o1 = o["at"] - o["width"] / 2, o["at"] + o["width"] / 2
+            spans.append((cursor, o0, 0.0, height, "Wall"))
+            if o["bottom"] > 0:
+                spans.append((o0, o1, 0.0, o["bottom"], "Sill"))
+            spans.append((o0, o1, o["top"], height, "Lintel"))
+            cursor = o1
+        spans.append((cursor, b, 0.0, height, "Wall"))
+        for room, offset, thickness in faces:
+            low = room == sides[0]
+            side = {("z", True): "South", ("z", False): "North", ("x", True): "East", ("x", False): "West"}[axis, low]
+            wall_colour = ROOMS[room][2]
+            for i, (s0, s1, bottom, top, kind) in enumerate(spans):
+                if s1 - s0 < 1e-6 or top - bottom < 1e-6:
+                    continue
+                along, up = (s0 + s1) / 2, floor + (bottom + top) / 2
+                name = "%s_%s" % (kind, side)
+                if axis == "z":
+                    centre, size = (along, up, line + offset), (s1 - s0, top - bottom, thickness)
+                else:
+                    centre, size = (line + offset, up, along), (thickness, top - bottom, s1 - s0)
+                self.add(room, box(name, centre, size, wall_colour))
+        for o in openings:
+            if o["kind"] == "window":
+                room = faces[0][0] if outer else sides[1]
+                self.add(room, self.window(o, axis, line, floor, outside_low=(sides[0] is None)))
+            else:
+                room = faces[-1][0]
+                along = o["at"]
+                position = (along, floor, line) if axis == "z" else (line, floor, along)
+                self.add(room, empty(o["name"], position))
+
+    def window(self, o, axis, line, floor, outside_low):
+        """A dark pane filling the opening (solid: the player is shut in), boards or bars inside."""
+        w, h = o["width"], o["top"] - o["bottom"]
+        inward = 1 if outside_low else -1
+        children = [box("Pane", (0, 0, 0), (w, h, 0.04), (0.03, 0.04, 0.06))]
+        if o["cover"] == "boards":
+            for i, (dy, tilt) in enumerate(((-h * 0.3, 4), (0.0, -3), (h * 0.3, 2))):
+                children.append(box("Board_%d" % (i + 1), (0, dy, 0.17), (w + 0.3, 0.16, 0.03),
+                                    (0.30, 0.22, 0.14), solid=False, rotation=(0, 0, tilt)))
+        else:
+            bars = max(3, int(w / 0.15))
+            for i in range(bars):
+                dx = -w / 2 + (i + 0.5) * w / bars
+                children.append(box("Bar_%d" % (i + 1), (dx, 0, 0.06), (0.025, h, 0.025), METAL, solid=False))
+        centre_y = floor + (o["bottom"] + o["top"]) / 2
+        if axis == "z":
+            position, rotation = (o["at"], centre_y, line), (0, 0 if inward > 0 else 180, 0)
+        else:
+            position, rotation = (line, centre_y, o["at"]), (0, 90 if inward > 0 else -90, 0)
+        obj = empty(o["name"], position, children)
+        obj["rotation"] = list(rotation)
+        return obj
+
+    # Stairs ------------------------------------------------------------------------------------------
+    def stairs(self):
+        for room, axis, (a0, y0), (a1, y1), (c0, c1), steps, name in STAIRS:
+            run, rise = a1 - a0, y1 - y0
+            length = math.hypot(run, rise)
+            width, across = c1 - c0, (c0 + c1) / 2
+            thickness = 0.2
+            children = []
+            # The ramp's top face runs from the foot to the head of the flight, through the steps'
+            # inner corners; a capsule walks it smoothly where it would catch on the steps' edges.
+            angle = math.degrees(math.atan2(abs(rise), abs(run)))
+            mid_a, mid_y = (a0 + a1) / 2, (y0 + y1) / 2
+            # Uphill along the run is `climb` (+1 or -1); the top face's normal leans against the climb.
+            climb = 1 if (run > 0) == (rise > 0) else -1
+            cos, sin = abs(run) / length, abs(rise) / length
+            centre_a, centre_y = mid_a + climb * sin * thickness / 2, mid_y - cos * thickness / 2
+            extra = 0.3  # the ramp reaches on below the foot's floor, so there is no lip there
+            centre_a -= climb * cos * extra / 2
+            centre_y -= sin * extra / 2
+            if axis == "z":
+                # Positive pitch raises the -z end.
+                pitch = angle if climb < 0 else -angle
+                ramp = box("Ramp", (across, centre_y, centre_a), (width, thickness, length + extra), None,
+                           layer=FLOOR_LAYER, tag=ROOMS[room][4], rotation=(pitch, 0, 0))
+            else:
+                # Positive roll raises the +x end.
+                roll = angle if climb > 0 else -angle
+                ramp = box("Ramp", (centre_a, centre_y, across), (length + extra, thickness, width), None,
+                           layer=FLOOR_LAYER, tag=ROOMS[room][4], rotation=(0, 0, roll))
+            children.append(ramp)
+            # Steps: blocks from the lower floor up to each tread.
+            tread, step_rise = run / steps, rise / steps
+            low = min(y0, y1)
+            for i in range(steps):
+                s0, s1 = a0 + tread * i, a0 + tread * (i + 1)
+                top = y0 + step_rise * (i + 1) if rise > 0 else y0 + step_rise * i
+                if top - low < 1e-6:
+                    continue
+                centre = ((s0 + s1) / 2, (low + top) / 2)
+                size_along = abs(s1 - s0)
+                if axis == "z":
+                    pos, size = (across, centre[1], centre[0]), (width, top - low, size_along)
+                else:
+                    pos, size = (centre[0], centre[1], across), (size_along, top - low, width)
+                colour = DARK_WOOD if i % 2 else (0.22, 0.15, 0.09)
+                children.append(box("Step_%02d" % (i + 1), pos, size, colour, solid=False))
+            self.add(room, {"name": name, "children": children})
+
+    # Furniture and lamps -----------------------------------------------------------------------------
+    def furniture(self):
+        for room, name, x, z, y, parts, solid in F:
+            base = self.floor_y(room) if y is None else y
+            children = []
+            for i, p in enumerate(parts):
+                dx, dy, dz = p["d"]
+                sx, sy, sz = p["s"]
+                if p["mesh"] == "Cylinder":
+                    centre, size = (dx, dy, dz), (sx, sy, sz)
+                else:
+                    centre, size = (dx, dy + sy / 2, dz), (sx, sy, sz)
+                children.append(box(p["name"] or "Part_%d" % (i + 1), centre, size, p["c"],
+                                    solid=solid and p["solid"], mesh=p["mesh"]))
+            self.add(room, empty(name, (x, base, z), children))
+
+    def lamps(self):
+        lamps, seen = [], {}
+        for room, x, h, z, intensity, reach, colour in LAMPS + [FIRE_GLOW]:
+            if (room, x, h, z) == FIRE_GLOW[:4]:
+                name = "FireGlow_LivingRoom"
+            else:
+                seen[room] = seen.get(room, 0) + 1
+                name = "Lamp_%s" % room + ("_%d" % seen[room] if seen[room] > 1 else "")
+            lamps.append({"name": name, "position": [x, self.floor_y(room) + h, z], "components": [
+                {"type": "Light", "fields": {"type": "Point", "color": rgba(colour), "intensity": intensity,
+                                             "range": reach}}]})
+            if name.startswith("Lamp_"):
+                # The bulb's shade, drawn only.
+                self.add(room, box("LampShade", (x, self.floor_y(room) + h + 0.12, z), (0.3, 0.18, 0.3),
+                                   (0.55, 0.48, 0.36), solid=False))
+        return lamps
+
+    def markers(self):
+        groups = {}
+        for group, name, room, x, h, z in MARKERS:
+            y = (self.floor_y(room) if room else 0.0) + h
+            groups.setdefault(group, []).append(empty(name, (x, y, z)))
+        return [{"name": group, "children": children} for group, children in groups.items()]
+
+    def front_door_placeholder(self):
+        # Shuts the front doorway until the door itself is built.
+        self.add("Hall", box("FrontDoor_Placeholder", (0, 1.1, 6.0), (1.2, 2.2, 0.12), (0.22, 0.14, 0.09)))
+        # The garage shutter is shut for good: the car leaves another way.
+        shutter = [box("Shutter", (0, 1.2, 0), (0.1, 2.4, 3.0), (0.30, 0.31, 0.32))]
+        shutter += [box("Rib_%d" % (i + 1), (-0.07, 0.15 + 0.3 * i, 0), (0.03, 0.05, 3.0), (0.24, 0.25, 0.26),
+                        solid=False) for i in range(8)]
+        self.add("Garage", empty("GarageShutter", (10.0, 0.0, -3.0), shutter))
+
+    def build(self):
+        self.floors_and_ceilings()
+        self.walls()
+        self.stairs()
+        self.furniture()
+        self.front_door_placeholder()
+        lamps = self.lamps()
+        house = {"name": "House", "children": [{"name": name, "children": objs} for name, objs in self.rooms.items()]}
+        return house, lamps
+
+
+# ---------------------------------------------------------------------------------------------------
+# The scene: the level's own objects, the house, the markers and the props.
+
+def level_objects(lamps):
+    level_light = {"name": "LevelLight", "children": [
+        {"name": "Moonlight", "rotation": [-50, -30, 0], "components": [
+            {"type": "Light", "fields": {"type": "Directional", "color": [0.55, 0.6, 0.75, 1], "intensity": 0.12}}]},
+        {"name": "Lamps", "children": lamps}]}
+    return [
+        {"name": "SceneContext", "id": "context", "components": [
+            {"type": "SceneContext", "fields": {"_installers": [{"ref": "context"}]}},
+            {"type": "LevelInstaller", "fields": {
+                "PlayerStartPoint": {"ref": "start"},
+                "_playerContainerTemplate": {"template": "Player/PlayerContainer"},
+                "LevelLogic": {"ref": "logic"}}}]},
+        {"name": "PlayerStartPoint", "id": "start", "position": list(PLAYER_START), "rotation": [0, 0, 0]},
+        {"name": "LevelLogic", "id": "logic", "components": [{"type": "LevelLogic", "fields": {
+            "_environmentCustomizer": {"ref": "environment"},
+            "_lockInfoText": {"ref": "levelInterface/LockInfoPanel/Text"},
+            "_lockInfoPanel": {"ref": "levelInterface/LockInfoPanel"},
+            "_hintButton": {"ref": "levelInterface/HintButton"},
+            "_catchVoiceSound": {"clip": "Sounds/CatchVoice"},
+            "_gameoverVoiceSound": {"clip": "Sounds/GameOverVoice"},
+            "_enemies": [],
+            "_allItemsParent": {"ref": "items"},
+            "_allItems": []}}]},
+        {"name": "Environment", "id": "environment", "components": [
+            {"type": "EnvironmentCustomizer", "fields": {
+                "_light": {"ref": "environment/LevelLight"},
+                "_dangerAmbient": {"ref": "environment/DangerAmbience"}}}],
+         "children": [level_light, {"name": "DangerAmbience", "components": [
+             {"type": "AudioSource", "fields": {"_clip": {"clip": "Sounds/DangerAmbience"}, "_volume": 0,
+                                                "_loop": True, "_playOnEnable": True, "_outputGroup": "Sfx"}}]}]},
+    ]
+
+
+def main():
+    root = Path(__file__).resolve().parent.parent
+    target = root / "assets" / "Scenes" / "Active_Level.json"
+    # The interface of the level is kept as it is in the scene: it is not the house's business.
+    current = json.loads(target.read_text()) if target.exists() else {"objects": []}
+    interface = [o for o in current["objects"] if o.get("name") == "LevelInterface"]
+    if not interface:
+        sys.exit("make_house: no LevelInterface in %s to keep" % target)
+
+    house, lamps = House().build()
+    props = []
+    for template, name, x, y, z in PROPS:
+        prop = {"template": template, "position": [x, y, z]}
+        if name:
+            prop["name"] = name
+        props.append(prop)
+    objects = level_objects(lamps) + interface + [{"name": "Items", "id": "items"}, house] + \
+        House().markers() + [{"name": "Props", "children": props}]
+    text = dump({"objects": objects})
+    if "--check" in sys.argv:
+        sys.exit(0 if target.read_text() == text else 1)
+    target.write_text(text)
+
+
+def dump(value):
+    """JSON with two-space indents and short number arrays on one line, numbers rounded."""
+    def clean(v):
+        if isinstance(v, float):
+            r = round(v, 4)
+            return int(r) if r == int(r) else r
+        if isinstance(v, list):
+            return [clean(x) for x in v]
+        if isinstance(v, dict):
+            return {k: clean(x) for k, x in v.items()}
+        return v
+    text = json.dumps(clean(value), indent=2)
+    number = r"-?\d+(?:\.\d+)?(?:e-?\d+)?"
+    pattern = re.compile(r"\[\s*(%s(?:,\s*%s)*)\s*\]" % (number, number))
+    return pattern.sub(lambda m: "[" + ", ".join(x.strip() for x in m.group(1).split(",")) + "]", text) + "\n"
+
+
+if __name__ == "__main__":
+    main()
