@@ -129,15 +129,15 @@ TEST(ProgramTest, DumpSceneWritesEveryLoadedObjectWithItsState) {
     const nlohmann::json dump = nlohmann::json::parse(stream, nullptr, false);
     ASSERT_TRUE(dump.is_array()) << "the dump is not a JSON array";
 
-    const nlohmann::json* floor = Record(dump, "Geometry/Floor");
+    const nlohmann::json* floor = Record(dump, "House/Hall/Floor");
     const nlohmann::json* player = Record(dump, "PlayerContainer/Player");
     const nlohmann::json* hint = Record(dump, "LevelInterface/HintButton");
     ASSERT_TRUE(floor && player && hint);
     EXPECT_EQ(floor->at("layer"), 22);
-    EXPECT_EQ(floor->at("position"), nlohmann::json({0.0, -0.1f, 0.0}));
+    EXPECT_EQ(floor->at("position"), nlohmann::json({0.0, -0.05f, 0.0}));
     EXPECT_THAT(floor->at("components").get<std::vector<std::string>>(), ::testing::Contains("BoxCollider"));
     EXPECT_THAT(player->at("components").get<std::vector<std::string>>(), ::testing::Contains("Player"));
-    EXPECT_NEAR(player->at("position")[2].get<double>(), 6.0, 0.01) << "the player stands at the start point";
+    EXPECT_NEAR(player->at("position")[2].get<double>(), 4.6, 0.01) << "the player stands at the start point";
     EXPECT_FALSE(hint->at("active")) << "inactive objects are dumped too";
     for (const nlohmann::json& record : dump)
         EXPECT_NE(record.at("path"), "MainMenu") << "the level replaced the main menu";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -113,17 +114,19 @@ INSTANTIATE_TEST_SUITE_P(Components, ShippedComponentLayerTest,
                                                           LayerConstants::PlaceholderFO}),
                          [](const auto& info) { return std::string(info.param.component); });
 
-// The ground the player walks on: on Floor, so that the pursuers' sight is blocked by it.
+// The ground the player walks on (every room's floor and the stairs' ramps): on Floor, so that the
+// pursuers' sight is blocked by it.
 TEST(ShippedLayersTest, TheLevelsWalkableGroundIsOnTheFloorLayer) {
     std::vector<std::string> floors;
     ForEachObjectOfFile(
         ReadAsset("Scenes/Active_Level.json"), [&](const std::string& path, const json& object) {
-            if (path == "Geometry/Floor" || path == "Geometry/Step" || path == "Geometry/Slope") {
+            const std::string name = path.substr(path.rfind('/') + 1);
+            if (name.starts_with("Floor") || name == "Ramp") {
                 floors.push_back(path);
                 EXPECT_EQ(object.value("layer", LayerConstants::Default), LayerConstants::Floor) << path;
             }
         });
-    EXPECT_EQ(floors.size(), 3u) << "the level's floor, step and slope";
+    EXPECT_THAT(floors, ::testing::IsSupersetOf({"House/Hall/Floor", "House/Hall/Stairs_Up/Ramp"}));
 }
 
 engine::LayerMask ReadMask(const json& value) {
