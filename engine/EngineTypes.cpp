@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
+#include "engine/fx/FxTypes.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"Warning", platform::HapticPreset::Warning}});
     render::RegisterRenderTypes(types);
     ui::RegisterUiTypes(types);
+    fx::RegisterFxTypes(types);
     types.Component<loc::LocalizedText>("LocalizedText");
 }
 
