@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleCollector.h"
 #include "engine/render/UiCollector.h"
 
 namespace engine::render {
@@ -141,6 +142,7 @@ void BuildFrame(const FrameInputs& inputs, FrameState& frame) {
         CameraView& view = frame.cameras[index];
         FillView(view, *cameras[index], inputs);
         CollectMeshes(view, inputs.world);
+        CollectParticles(view, inputs.world);
     }
     CollectInterface(inputs.world, frame.ui);
 }
