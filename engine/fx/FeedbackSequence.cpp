@@ -105,18 +105,18 @@ void FeedbackSequence::Begin(const FeedbackStep& step) {
             render::Light* light = target ? target->GetComponent<render::Light>() : nullptr;
             if (!light)
                 return;
-            if (step.color) {
-                Keep(tween::To([light] { return light->color; },
-                               [light](glm::vec4 value) { light->color = value; }, *step.color, duration)
+            // One tween per light value the step names, each through a pointer to the member.
+            const auto tweenValue = [&](auto member, auto end) {
+                Keep(tween::To([light, member] { return light->*member; },
+                               [light, member](decltype(end) value) { light->*member = value; }, end,
+                               duration)
                          .SetTarget(*light)
                          .SetEase(step.ease));
-            }
-            if (step.intensity) {
-                Keep(tween::To([light] { return light->intensity; },
-                               [light](float value) { light->intensity = value; }, *step.intensity, duration)
-                         .SetTarget(*light)
-                         .SetEase(step.ease));
-            }
+            };
+            if (step.color)
+                tweenValue(&render::Light::color, *step.color);
+            if (step.intensity)
+                tweenValue(&render::Light::intensity, *step.intensity);
             return;
         }
         case FeedbackStepKind::CameraShake: {

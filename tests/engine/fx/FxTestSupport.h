@@ -12,10 +12,10 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SoundManager.h"
 #include "engine/core/Engine.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Haptics.h"
 #include "engine/tween/TweenModule.h"
+#include "support/BuildObject.h"
 #include "support/ProblemLines.h"
 #include "support/TempAssets.h"
 #include "tests/engine/audio/AudioTestSupport.h"
@@ -48,13 +48,7 @@ protected:
 
     // Builds an object (and its children) from its description, as a scene load would.
     GameObject& Build(const nlohmann::json& description) {
-        engine::World& world = engine.GetWorld();
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
-        EXPECT_NE(root, nullptr);
-        builder.Finish();
-        world.Release(*root);
-        return *root;
+        return test_support::BuildObject(engine.GetWorld(), resources, description);
     }
 
     void Frames(int count, float seconds) {

@@ -3,7 +3,6 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
@@ -12,6 +11,7 @@
 #include "game/framework/constants/LayerConstants.h"
 #include "game/player/Highlighter.h"
 #include "game/player/feedback/RenderingLayerMasks.h"
+#include "support/BuildObject.h"
 #include "support/LogCapture.h"
 
 namespace player_test {
@@ -50,12 +50,7 @@ protected:
     ~HighlighterTest() override { engine.Shutdown(); }
 
     GameObject& Build(const json& description) {
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
-        EXPECT_NE(root, nullptr);
-        builder.Finish();
-        world.Release(*root);
-        return *root;
+        return test_support::BuildObject(world, resources, description);
     }
     Highlighter& Key() { return *Build(kKey).GetComponent<Highlighter>(); }
     static int LayerOf(const Highlighter& highlighter, const char* child) {

@@ -8,7 +8,6 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Instantiate.h"
-#include "engine/data/ObjectBuilder.h"
 #include "engine/data/Resources.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -18,6 +17,7 @@
 #include "game/GameTypes.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
+#include "support/BuildObject.h"
 #include "support/LogCapture.h"
 
 namespace ui_test {
@@ -65,12 +65,7 @@ protected:
         })"));
     }
     GameObject& Build(const json& description) {
-        engine::data::ObjectBuilder builder(world, resources, "test");
-        GameObject* root = builder.Build(description, world.ActiveScene(), nullptr, "test");
-        EXPECT_NE(root, nullptr);
-        builder.Finish();
-        world.Release(*root);
-        return *root;
+        return test_support::BuildObject(world, resources, description);
     }
     // The game's own pointer template at `position`, as a hinted item makes it.
     OnScreenPointerObject& Pointer(const glm::vec3& position) {
