@@ -190,8 +190,8 @@ TEST(ClipRecipeTest, TheSameRecipeMakesTheSameSamplesAndALoopJoinsItsEnds) {
 }
 
 TEST_F(ClipLibraryTest, TheProjectsOwnSoundsAllSynthesiseCleanly) {
-    const std::filesystem::path projectAssets =
-        std::filesystem::path(__FILE__).parent_path() / "../../../assets";
+    // Not found from __FILE__: a compiler cache may make that path relative to the build folder.
+    const std::filesystem::path projectAssets = LATCHKEY_ASSET_DIR;
     engine::data::Resources project(projectAssets, types);
     engine::audio::ClipLibrary clips(project);
     int count = 0;
