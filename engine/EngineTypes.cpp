@@ -22,6 +22,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"Warning", platform::HapticPreset::Warning}});
     render::RegisterRenderTypes(types);
     ui::RegisterUiTypes(types);
+    fx::RegisterFxTypes(types);
     types.Component<loc::LocalizedText>("LocalizedText");
 }
 

@@ -12,13 +12,17 @@
 //   std::shared_ptr<const AudioClip>     {"clip": "Sounds/DoorOpen"} from the audio module; null is none
 //   loc::LocalizedString                 {"table": "UI", "entry": "key"}; null is the empty reference
 //   std::shared_ptr<const R>             {"resource": "Resource/Path"} of a registered record type
+//   std::optional<V>                     a V; null (or leaving the field out) is none
 //   std::vector<V>                       an array of V
 //   std::map<std::string, V>             an object of V by name
-//   a registered record type by value    an object of its fields
+//   a registered record type by value    an object of its fields; a record with a `Problem()`
+//                                        that returns a message fails with it
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -62,6 +66,13 @@ struct IsHandle : std::false_type {};
 template <class T>
 struct IsHandle<Handle<T>> : std::true_type {
     using Target = T;
+};
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Element = T;
 };
 
 template <class T>
@@ -176,6 +187,16 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
         if (ok)
             value = std::static_pointer_cast<const Target>(found);
         return ok;
+    } else if constexpr (IsOptional<V>::value) {
+        if (json.is_null()) {
+            value.reset();
+            return true;
+        }
+        typename IsOptional<V>::Element element{};
+        if (!ReadValue(json, element, context))
+            return false;
+        value = std::move(element);
+        return true;
     } else if constexpr (IsVector<V>::value) {
         using Element = typename IsVector<V>::Element;
         if (!json.is_array())
@@ -214,7 +235,16 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
     } else if constexpr (std::is_class_v<V> && std::is_default_constructible_v<V>) {
         // Fields that read well are kept even when others in the record do not.
         V read = value;
-        const bool ok = ReadRecordFields(json, &read, std::type_index(typeid(V)), context);
+        bool ok = ReadRecordFields(json, &read, std::type_index(typeid(V)), context);
+        // A record that can judge itself whole says what is wrong, or empty when nothing is.
+        if constexpr (requires(const V& record) {
+                          { record.Problem() } -> std::convertible_to<std::string>;
+                      }) {
+            if (ok) {
+                if (const std::string problem = read.Problem(); !problem.empty())
+                    ok = context.Fail(problem);
+            }
+        }
         value = std::move(read);
         return ok;
     } else {

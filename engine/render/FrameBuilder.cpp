@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OcclusionCulling.h"
 #include "engine/render/Outline.h"
+#include "engine/render/ParticleCollector.h"
 #include "engine/render/UiCollector.h"
 
 namespace engine::render {
@@ -173,6 +174,7 @@ void BuildFrame(const FrameInputs& inputs, FrameState& frame) {
         occlusion.SeeFrom(cameras[index]->GetTransform().Position());
         FillView(view, *cameras[index], inputs, occlusion);
         CollectMeshes(view, inputs, occlusion);
+        CollectParticles(view, inputs.world);
     }
     CollectInterface(inputs.world, frame.ui, inputs.textures);
 }

@@ -37,6 +37,13 @@ struct OutlineItem {
     float widthPixels = 0.0f;
 };
 
+// One particle: a camera-facing square `size` wide at a world position, unlit, alpha-blended.
+struct ParticleItem {
+    glm::vec3 position{0.0f};
+    float size = 0.0f;
+    glm::vec4 color{1.0f};
+};
+
 // A light in world space; the colour has the intensity multiplied in.
 struct LightItem {
     LightType type = LightType::Point;
@@ -57,7 +64,8 @@ struct CameraView {
     glm::vec4 clearColor{0.0f};  // the sky or the background colour
     std::vector<DrawItem> items;
     std::vector<OutlineItem> outlines;
-    std::vector<LightItem> lights;  // the strongest ones the quality level allows
+    std::vector<LightItem> lights;        // the strongest ones the quality level allows
+    std::vector<ParticleItem> particles;  // drawn after the meshes
     int culledByMask = 0;
     int culledByFrustum = 0;
     int culledByOcclusion = 0;  // wholly inside rooms no open portal leads to

@@ -135,6 +135,7 @@ void GlRenderBackend::DrawCamera(const CameraView& view, const FrameState& frame
         _meshes.Draw(item.mesh);
     }
     glDisable(GL_BLEND);
+    _particles.Draw(view);
     DrawOutlines(view, frame.sceneSize);
 }
 

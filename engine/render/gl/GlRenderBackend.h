@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlMeshes.h"
+#include "engine/render/gl/GlParticles.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlTextures.h"
@@ -10,7 +11,7 @@
 namespace engine::render::gl {
 
 // Forward rendering on OpenGL 3.3 core in the context current when it is made (the window's):
-// the cameras by depth into the offscreen scene target, their outlines through the stencil, the
+// the cameras by depth into the offscreen scene target, their particles, their outlines through the stencil, the
 // target stretched over the window, then the interface at full size.
 class GlRenderBackend final : public RenderBackend {
 public:
@@ -29,6 +30,7 @@ private:
     GlProgram _scene;
     GlProgram _outline;
     GlMeshes _meshes;
+    GlParticles _particles;
     GlSceneTarget _target;
     GlUi _ui;
     glm::ivec2 _windowSize{0};

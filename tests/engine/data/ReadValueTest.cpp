@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     engine::LayerMask layers;
     engine::LayerMask layerBits;
     std::map<std::string, int, std::less<>> scores;
+    std::optional<float> reach;
+    std::optional<float> cleared = 1.0f;
+    std::optional<float> unset;
 
     static void Describe(Fields<AllKinds>& fields) {
         fields.Add("_flag", &AllKinds::flag)
@@ -91,7 +95,10 @@ public:
             .Add("_inline", &AllKinds::inlineStats)
             .Add("_layers", &AllKinds::layers)
             .Add("_layerBits", &AllKinds::layerBits)
-            .Add("_scores", &AllKinds::scores);
+            .Add("_scores", &AllKinds::scores)
+            .Add("_reach", &AllKinds::reach)
+            .Add("_cleared", &AllKinds::cleared)
+            .Add("_unset", &AllKinds::unset);
     }
 };
 
@@ -132,7 +139,8 @@ TEST_F(DataReadValue, EveryFieldKindReadsItsValue) {
         "_steps": [3, 1, 2], "_targets": [{"ref": "marked"}, {"ref": "marked/Tip"}],
         "_waves": [{"health": 5}, {"health": 6, "tags": ["last"]}],
         "_inline": {"speed": 4, "tags": ["a", "b"]},
-        "_layers": [0, 8, 31], "_layerBits": 4294967295, "_scores": {"easy": 1, "hard": 3}
+        "_layers": [0, 8, 31], "_layerBits": 4294967295, "_scores": {"easy": 1, "hard": 3},
+        "_reach": 2.5, "_cleared": null
     })");
     ASSERT_NE(kinds, nullptr);
     EXPECT_THAT(log.lines, IsEmpty());
@@ -149,6 +157,9 @@ TEST_F(DataReadValue, EveryFieldKindReadsItsValue) {
     EXPECT_EQ(kinds->size, glm::vec2(1, 2));
     EXPECT_EQ(kinds->offset, glm::vec3(1, 2, 3));
     EXPECT_EQ(kinds->colour, glm::vec4(0.1f, 0.2f, 0.3f, 1.0f));
+    EXPECT_EQ(kinds->reach, 2.5f);
+    EXPECT_EQ(kinds->cleared, std::nullopt);
+    EXPECT_EQ(kinds->unset, std::nullopt);
 
     // Both spell a quarter turn about y: [x, y, z, w] and Euler degrees.
     const glm::vec3 turnedForward = kinds->turn * engine::Transform::kForward;
