@@ -15,7 +15,6 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
     di::Contexts::RegisterTypes(types);
     audio::RegisterAudioTypes(types);
     physics::RegisterPhysicsTypes(types);
-    fx::RegisterFxTypes(types);
     types.Enum<platform::HapticPreset>({{"MediumImpact", platform::HapticPreset::MediumImpact},
                                         {"HeavyImpact", platform::HapticPreset::HeavyImpact},
                                         {"Failure", platform::HapticPreset::Failure},

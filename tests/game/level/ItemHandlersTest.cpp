@@ -53,7 +53,8 @@ protected:
                                     {"components",
                                      {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
                                       {{"type", "OcclusionPortal"}},
-                                      {{"type", "FeedbackSequence"}},
+                                      {{"type", "FeedbackSequence"},
+                                       {"fields", {{"steps", {{{"kind", "Wait"}, {"duration", 1.0}}}}}}},
                                       {{"type", kind}, {"fields", fields}}}},
                                     {"children", {{{"name", "A"}}, {{"name", "B"}, {"active", false}}}}},
                                    {2, 1, 0});
