@@ -20,6 +20,7 @@
 #include "game/level/ItemTypes.h"
 #include "game/level/LevelLogic.h"
 #include "game/level/difficulty/DifficultyLevel.h"
+#include "game/level/mechanisms/MechanismTypes.h"
 #include "game/level/props/DestructibleCrate.h"
 #include "game/level/props/DropCaller.h"
 #include "game/level/props/FallingObject.h"
@@ -95,6 +96,7 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
                                  {"Sitting", BodyPostureType::Sitting},
                                  {"Lying", BodyPostureType::Lying}});
     RegisterItemTypes(types);
+    RegisterMechanismTypes(types);
     types.Component<HidePlace>("HidePlace");
     types.Component<EnvironmentCustomizer>("EnvironmentCustomizer");
     engine::di::RegisterInjection<&LevelLogic::Construct>();

@@ -15,8 +15,10 @@
 #include "engine/ui/Text.h"
 #include "game/enemies/Enemy.h"
 #include "game/framework/tools/TimeMediator.h"
+#include "game/level/ItemHandler.h"
 #include "game/level/LevelLogic.h"
 #include "game/level/difficulty/DifficultyLevelProvider.h"
+#include "game/level/mechanisms/EscapeConstructor.h"
 #include "game/level/progress/LevelProgressService.h"
 #include "game/player/Player.h"
 #include "game/ui/services/UIFactory.h"
@@ -229,6 +231,30 @@ TEST_F(LevelLoopTest, TheEscapeWinsTheGame) {
     EXPECT_THAT(analytics->events, ::testing::ElementsAre("game_win difficulty=Normal"));
     EXPECT_FALSE(player->GetGameObject().ActiveSelf());
     EXPECT_FALSE(pursuer->GetGameObject().ActiveSelf());
+}
+
+TEST_F(LevelLoopTest, TouchingTheRepairedEscapeWinsTheGame) {
+    nlohmann::json scene;
+    std::ifstream(assets->File("Scenes/Active_Level.json")) >> scene;
+    scene["objects"].push_back(
+        {{"name", "Escape"},
+         {"components", {{{"type", "EscapeConstructor"}}}},
+         {"children",
+          {{{"name", "Part"}, {"components", {{{"type", "Lock"}, {"fields", {{"_itemID", "Empty"}}}}}}}}}});
+    assets->Write("Scenes/Active_Level.json", scene.dump(2));
+    Start(2);
+    auto* escape = InActiveScene<Gameplay::EscapeConstructor>(game).at(0);
+    escape->Interact();
+    Seconds(0.5f);
+    EXPECT_TRUE(OpenWindows().empty()) << "a part is missing";
+
+    ASSERT_TRUE(
+        escape->GetTransform().Find("Part")->GetGameObject().GetComponent<Gameplay::ItemHandler>()->TryUse(
+            nullptr));
+    EXPECT_EQ(escape->GetLabel(), "Escape");
+    escape->Interact();
+    Seconds(0.5f);
+    EXPECT_THAT(OpenWindows(), ::testing::ElementsAre("GameWin"));
 }
 
 TEST_F(LevelLoopTest, TheLockPanelOfTheLevelShowsItsMessage) {
