@@ -14,6 +14,11 @@
 namespace items_test {
 namespace {
 
+// A feedback sequence that keeps playing for a second once started, so a test can see it play.
+nlohmann::json PlayableSequence() {
+    return {{"type", "FeedbackSequence"}, {"fields", {{"steps", {{{"kind", "Wait"}, {"duration", 1.0}}}}}}};
+}
+
 // Mechanisms built from scene data with plain sockets "Socket0".. under them (locks that take an
 // empty hand), their unlocked feedback on their own object, and a child "Marker" that the
 // editor-bound call switches off.
@@ -38,7 +43,7 @@ protected:
         GameObject& object =
             Build({{"name", "Mech"},
                    {"id", "mech"},
-                   {"components", {{{"type", "FeedbackSequence"}}, {{"type", kind}, {"fields", fields}}}},
+                   {"components", {PlayableSequence(), {{"type", kind}, {"fields", fields}}}},
                    {"children", children}});
         BaseConstructor& mechanism = *object.GetComponent<BaseConstructor>();
         mechanism.UnlockedEvent.Subscribe([this, &object] {
@@ -113,7 +118,7 @@ TEST_F(MechanismsTest, EachMechanismUnlocksAtItsLastSocketInAnyOrder) {
             json children = json::array();
             if (std::string(kind) == "OldWellConstructor") {
                 fields["_onUsedFeedback"] = {{"ref", "mech/Crank"}};
-                children.push_back({{"name", "Crank"}, {"components", {{{"type", "FeedbackSequence"}}}}});
+                children.push_back({{"name", "Crank"}, {"components", {PlayableSequence()}}});
             }
             BaseConstructor& mechanism = Mechanism(kind, 3, fields, children);
             Frames(1);
@@ -276,7 +281,7 @@ TEST_F(MechanismsTest, TheOldWellBringsItsFirstConstructionAndCranksOnlyWithAnEm
         {{"name", "First"}, {"components", {{{"type", "BoxCollider"}}}}},
         {{"name", "Hook"}},
         {{"name", "Crank"},
-         {"components", {{{"type", "FeedbackSequence"}}, {{"type", "BoxCollider"}, {"enabled", false}}}}}};
+         {"components", {PlayableSequence(), {{"type", "BoxCollider"}, {"enabled", false}}}}}};
     auto& well = static_cast<OldWellConstructor&>(Mechanism("OldWellConstructor", 1,
                                                             {{"_locks", {{{"ref", "mech/Socket0"}}}},
                                                              {"_vhsTapeHandler", {{"ref", "mech/TapeSlot"}}},
