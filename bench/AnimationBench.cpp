@@ -4,43 +4,17 @@
 // nothing.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
 #include "engine/data/TypeRegistry.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting replacements of the global allocation functions. g++ sees the free() of a pointer that
-// its own new returned and warns of a mismatch that is not one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t /*size*/) noexcept {
-    std::free(memory);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -105,11 +79,11 @@ struct Crowd {
 
 void BM_AnimationPhase(benchmark::State& state) {
     Crowd crowd;
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (auto _ : state)
         crowd.module.OnAnimate();
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
     state.counters["tracks"] = kFigures * (kJoints + 1);
 }
 BENCHMARK(BM_AnimationPhase)->Unit(benchmark::kMicrosecond);

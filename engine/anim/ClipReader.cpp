@@ -1,7 +1,9 @@
 #include "engine/anim/ClipReader.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/core/Transform.h"
 
@@ -27,27 +29,29 @@ bool Floats(const Json& json, float* values, std::size_t count) {
     return true;
 }
 
-std::optional<WrapMode> ParseWrapMode(const std::string& name) {
-    if (name == "Once")
-        return WrapMode::Once;
-    if (name == "Loop")
-        return WrapMode::Loop;
-    if (name == "PingPong")
-        return WrapMode::PingPong;
-    if (name == "ClampForever")
-        return WrapMode::ClampForever;
+// The value a JSON text names among `names`; none for anything else.
+template <class E>
+std::optional<E> Named(const Json& json, std::initializer_list<std::pair<const char*, E>> names) {
+    if (!json.is_string())
+        return std::nullopt;
+    for (const auto& [name, value] : names) {
+        if (json.get<std::string>() == name)
+            return value;
+    }
     return std::nullopt;
 }
 
+std::optional<WrapMode> ParseWrapMode(const Json& json) {
+    return Named<WrapMode>(json, {{"Once", WrapMode::Once},
+                                  {"Loop", WrapMode::Loop},
+                                  {"PingPong", WrapMode::PingPong},
+                                  {"ClampForever", WrapMode::ClampForever}});
+}
+
 std::optional<TrackProperty> ParseProperty(const Json& json) {
-    const std::string name = json.is_string() ? json.get<std::string>() : std::string();
-    if (name == "position")
-        return TrackProperty::Position;
-    if (name == "rotation")
-        return TrackProperty::Rotation;
-    if (name == "scale")
-        return TrackProperty::Scale;
-    return std::nullopt;
+    return Named<TrackProperty>(json, {{"position", TrackProperty::Position},
+                                       {"rotation", TrackProperty::Rotation},
+                                       {"scale", TrackProperty::Scale}});
 }
 
 // Reads one clip; every complaint names the clip, and the reader's place says where in the file.
@@ -204,8 +208,7 @@ std::shared_ptr<const AnimationClip> ReadClip(const Json& json, const std::strin
         return nullptr;
     }
     if (json.contains("wrapMode")) {
-        const Json& mode = json["wrapMode"];
-        const auto parsed = mode.is_string() ? ParseWrapMode(mode.get<std::string>()) : std::nullopt;
+        const auto parsed = ParseWrapMode(json["wrapMode"]);
         if (!parsed) {
             reader.Fail("\"wrapMode\" must be Once, Loop, PingPong or ClampForever; the clip is skipped");
             return nullptr;
