@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/Options.h"
+#include "engine/anim/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -71,6 +72,7 @@ private:
     engine::ui::MousePointer _mousePointer{_input};
     engine::physics::PhysicsModule _physics;
     engine::tween::TweenModule _tweens{_engine};
+    engine::anim::AnimationModule _animation{_engine, _resources};
     std::unique_ptr<engine::audio::AudioModule> _audio;
     std::unique_ptr<engine::input::ScriptedInput> _script;
     std::unique_ptr<engine::di::Contexts> _contexts;

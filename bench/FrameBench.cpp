@@ -32,7 +32,8 @@ struct Scene {
 
 void EachFrameDispatch(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) scene.engine.GetWorld().DispatchUpdate();
+    for (auto _ : state)
+        scene.engine.GetWorld().DispatchUpdate();
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(EachFrameDispatch);
@@ -40,7 +41,8 @@ BENCHMARK(EachFrameDispatch);
 void PlainVirtualLoop(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
-        for (engine::Component* component : scene.components) component->OnUpdate();
+        for (engine::Component* component : scene.components)
+            component->OnUpdate();
     }
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
@@ -48,7 +50,8 @@ BENCHMARK(PlainVirtualLoop);
 
 void WholeFrame(benchmark::State& state) {
     Scene scene;
-    for (auto _ : state) scene.engine.Frame(1.0f / 60.0f);
+    for (auto _ : state)
+        scene.engine.Frame(1.0f / 60.0f);
     state.SetItemsProcessed(state.iterations() * kComponents);
 }
 BENCHMARK(WholeFrame);

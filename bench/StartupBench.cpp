@@ -21,7 +21,8 @@ void WholeProcess30Frames(benchmark::State& state) {
     const std::string command = std::string(LATCHKEY_BINARY) + " --headless --frames 30 --data-dir " +
                                 DataFolder().string() + " > /dev/null 2>&1";
     for (auto _ : state) {
-        if (std::system(command.c_str()) != 0) state.SkipWithError("the game did not exit cleanly");
+        if (std::system(command.c_str()) != 0)
+            state.SkipWithError("the game did not exit cleanly");
     }
 }
 BENCHMARK(WholeProcess30Frames)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -44,6 +44,8 @@ void Engine::Frame(float unscaledDelta) {
     _routines.Tick();
     for (EngineModule* module : _modules)
         module->OnTweens();
+    for (EngineModule* module : _modules)
+        module->OnAnimate();
     _world->DispatchLateUpdate();
     for (EngineModule* module : _modules)
         module->OnRender();

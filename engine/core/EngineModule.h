@@ -2,7 +2,7 @@
 
 namespace engine {
 
-// An engine service that takes part in the frame (input, physics, tweens, rendering). Each hook
+// An engine service that takes part in the frame (input, physics, tweens, animation, rendering). Each hook
 // runs at its fixed place in Engine::Frame.
 class EngineModule {
 public:
@@ -11,6 +11,8 @@ public:
     // After the components' physics-step callbacks: simulate and report contacts.
     virtual void OnPhysicsStep(float /*step*/) {}
     virtual void OnTweens() {}
+    // After the tweens, before the after-frame callbacks: clips put their poses on the hierarchy.
+    virtual void OnAnimate() {}
     virtual void OnRender() {}
 };
 

@@ -10,6 +10,7 @@
 //   Handle<GameObject>, Handle<C>        {"ref": "id"} or {"ref": "id/Child/Path"}; null is empty
 //   TemplateRef                          {"template": "Resource/Path"}
 //   std::shared_ptr<const AudioClip>     {"clip": "Sounds/DoorOpen"} from the audio module; null is none
+//   std::shared_ptr<const AnimationClip> "Animations/Open" from the animation module, or a clip in place
 //   loc::LocalizedString                 {"table": "UI", "entry": "key"}; null is the empty reference
 //   std::shared_ptr<const R>             {"resource": "Resource/Path"} of a registered record type
 //   std::optional<V>                     a V; null (or leaving the field out) is none
@@ -37,6 +38,10 @@
 #include "engine/data/ReadContext.h"
 #include "engine/data/Template.h"
 
+namespace engine::anim {
+class AnimationClip;
+}
+
 namespace engine::audio {
 class AudioClip;
 }
@@ -54,6 +59,9 @@ std::shared_ptr<const void> ResolveRecordResource(const nlohmann::json& json, st
 // Defined with the clip cache, in engine/audio/ClipLibrary.cpp.
 std::shared_ptr<const audio::AudioClip> ResolveClip(const nlohmann::json& json, ReadContext& context,
                                                     bool& ok);
+// Defined with the animation clip cache, in engine/anim/ClipLibrary.cpp.
+std::shared_ptr<const anim::AnimationClip> ResolveAnimationClip(const nlohmann::json& json,
+                                                                ReadContext& context, bool& ok);
 // Defined with the localised-string reference, in engine/loc/LocalizedString.cpp.
 bool ReadLocalizedString(const nlohmann::json& json, loc::LocalizedString& value, ReadContext& context);
 bool ReadRecordFields(const nlohmann::json& json, void* record, std::type_index type, ReadContext& context);
@@ -175,6 +183,12 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
     } else if constexpr (std::is_same_v<V, std::shared_ptr<const audio::AudioClip>>) {
         bool ok = true;
         auto found = ResolveClip(json, context, ok);
+        if (ok)
+            value = std::move(found);
+        return ok;
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<const anim::AnimationClip>>) {
+        bool ok = true;
+        auto found = ResolveAnimationClip(json, context, ok);
         if (ok)
             value = std::move(found);
         return ok;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine::anim {
+
+// A clip bound to one hierarchy: each track's transform is found once, here, so that sampling
+// searches nothing and allocates nothing. A track whose path names no transform below the root is
+// logged (naming `owner`, the clip and the path) and skipped; a transform destroyed later is skipped.
+class ClipBinding {
+public:
+    ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& root, std::string_view owner);
+
+    const AnimationClip& Clip() const { return *_clip; }
+    const std::shared_ptr<const AnimationClip>& Shared() const { return _clip; }
+    int BoundTracks() const { return static_cast<int>(_targets.size()); }
+
+    // Puts the pose at `playTime` (time since the clip started, wrapped by the clip) on the hierarchy.
+    void Sample(double playTime) const;
+
+private:
+    struct Target {
+        const TransformTrack* track;
+        Handle<Transform> transform;
+    };
+
+    std::shared_ptr<const AnimationClip> _clip;
+    std::vector<Target> _targets;
+};
+
+}  // namespace engine::anim
