@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
 #include "engine/fx/FxTypes.h"
@@ -13,6 +14,7 @@ namespace engine {
 
 void RegisterEngineTypes(data::TypeRegistry& types) {
     di::Contexts::RegisterTypes(types);
+    anim::RegisterAnimTypes(types);
     audio::RegisterAudioTypes(types);
     physics::RegisterPhysicsTypes(types);
     fx::RegisterFxTypes(types);
