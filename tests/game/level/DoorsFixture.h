@@ -34,8 +34,9 @@ protected:
 
     DoorsFixture() { LevelWithPlayer(); }
 
-    // `fields` go into the door; `locks` plain locks that take anything are made as its children.
-    Door& MakeDoor(bool rotatable, json fields = json::object(), int locks = 0) {
+    // `fields` go into the door; `locks` plain locks that take anything are made as its children;
+    // `watched` adds the first-door watcher of this door to its object.
+    Door& MakeDoor(bool rotatable, json fields = json::object(), int locks = 0, bool watched = false) {
         const std::string name = "Door" + std::to_string(++_count);
         json children = {{{"name", "SoundPoint"}, {"position", {0, 1, 0}}}};
         for (int i = 1; i <= locks; ++i) {
@@ -53,15 +54,14 @@ protected:
         fields["_openSound"] = {{"clip", "Sounds/DoorCreak"}};
         fields["_closeSound"] = {{"clip", "Sounds/Footstep"}};
         fields["_lockInfoLocalizedString"] = {{"table", "Doors"}, {"entry", "door/locked"}};
-        GameObject& object =
-            Build({{"name", name},
-                   {"id", name},
-                   {"components",
-                    {{{"type", "BoxCollider"}, {"fields", {{"size", {3, 2, 3}}, {"isTrigger", true}}}},
-                     {{"type", "OcclusionPortal"}},
-                     {{"type", "Door"}, {"fields", fields}}}},
-                   {"children", children}},
-                  kDoorAt);
+        json components = {{{"type", "BoxCollider"}, {"fields", {{"size", {3, 2, 3}}, {"isTrigger", true}}}},
+                           {{"type", "OcclusionPortal"}},
+                           {{"type", "Door"}, {"fields", fields}}};
+        if (watched)
+            components.push_back(
+                {{"type", "DoorOpenAnalyticsSender"}, {"fields", {{"_door", {{"ref", name}}}}}});
+        GameObject& object = Build(
+            {{"name", name}, {"id", name}, {"components", components}, {"children", children}}, kDoorAt);
         return *object.GetComponent<Door>();
     }
     static engine::render::OcclusionPortal& PortalOf(const Door& door) {
