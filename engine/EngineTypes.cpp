@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/tween/TweenTypes.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"Failure", platform::HapticPreset::Failure},
                                         {"Warning", platform::HapticPreset::Warning}});
     render::RegisterRenderTypes(types);
+    tween::RegisterTweenTypes(types);
     ui::RegisterUiTypes(types);
     fx::RegisterFxTypes(types);
     types.Component<loc::LocalizedText>("LocalizedText");

@@ -16,9 +16,9 @@
 #include "game/framework/unused/StateMachineInstaller.h"
 #include "game/framework/unused/TestBindFactoryInstaller.h"
 #include "game/level/EnvironmentCustomizer.h"
-#include "game/level/HidePlace.h"
 #include "game/level/ItemTypes.h"
 #include "game/level/LevelLogic.h"
+#include "game/level/WorldObjectTypes.h"
 #include "game/level/difficulty/DifficultyLevel.h"
 #include "game/level/mechanisms/MechanismTypes.h"
 #include "game/level/props/DestructibleCrate.h"
@@ -92,12 +92,9 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
     types.Record<Difficulty::DifficultyLevel>("DifficultyLevel");
     types.Record<Difficulty::DifficultyLevelStaticData>("DifficultyLevelStaticData");
     types.Component<LevelLogic>("LevelLogic");
-    types.Enum<BodyPostureType>({{"Standing", BodyPostureType::Standing},
-                                 {"Sitting", BodyPostureType::Sitting},
-                                 {"Lying", BodyPostureType::Lying}});
     RegisterItemTypes(types);
     RegisterMechanismTypes(types);
-    types.Component<HidePlace>("HidePlace");
+    RegisterWorldObjectTypes(types);
     types.Component<EnvironmentCustomizer>("EnvironmentCustomizer");
     engine::di::RegisterInjection<&LevelLogic::Construct>();
     engine::di::RegisterInjection<&EnvironmentCustomizer::Construct>();

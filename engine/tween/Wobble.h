@@ -20,6 +20,16 @@ struct ShakeSettings {
     int vibrato = 10;  // swings per second
     bool fadeOut = true;
     Ease ease = kDefaultEase;
+
+    // Scene data: {"strength": [x, y, z], "duration": 1, "vibrato": 10, "fadeOut": true, "ease": "OutQuad"}.
+    template <class Fields>
+    static void Describe(Fields& fields) {
+        fields.Add("strength", &ShakeSettings::strength)
+            .Add("duration", &ShakeSettings::duration)
+            .Add("vibrato", &ShakeSettings::vibrato)
+            .Add("fadeOut", &ShakeSettings::fadeOut)
+            .Add("ease", &ShakeSettings::ease);
+    }
 };
 
 namespace detail {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/level/HidePlace.h"
+#include "game/level/hiding/HidePlace.h"
 #include "game/level/LevelLogic.h"
 #include "game/player/FPSController.h"
 #include "game/player/Inventory.h"

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "game/level/HidePlace.h"
+#include "game/level/hiding/HidePlace.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace player_test {
@@ -15,7 +15,7 @@ public:
     void Occupy(BodyPostureType posture) {
         _bodyPostureType = posture;
         _canUse = false;
-        InProcess = true;
+        _inProcess = true;
     }
     int interacts = 0;
 };
@@ -174,7 +174,7 @@ TEST_F(PlayerTest, ACatchWhileHiddenFreesThePlaceAndLeavesTheBody) {
     EXPECT_FALSE(player->IsCrouch) << "stood up without the headroom test";
     EXPECT_EQ(player->GetHidePlace(), nullptr);
     EXPECT_TRUE(place->CanUse());
-    EXPECT_FALSE(place->InProcess);
+    EXPECT_FALSE(place->InProcess());
     EXPECT_TRUE(Near(Body().Position(), kEnter)) << "the body stays inside until the respawn";
 }
 
