@@ -5,6 +5,7 @@
 #include <glm/gtc/epsilon.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimationModule.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/OcclusionPortal.h"
@@ -28,6 +29,9 @@ inline bool Near(const glm::vec3& a, const glm::vec3& b, float tolerance = 1e-3f
 // portal and a sound point 1 m up; the level shows lock texts.
 class DoorsFixture : public items_test::ItemsFixture {
 protected:
+    // Hiding places play their clips.
+    engine::anim::AnimationModule animations{engine, resources};
+
     static constexpr glm::vec3 kDoorAt{0, 0, 5};
     static constexpr glm::vec3 kOpenedRotation{0, 90, 0};
     static constexpr glm::vec3 kOpenedPosition{1.2f, 0, 0};

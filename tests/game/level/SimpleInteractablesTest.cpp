@@ -62,15 +62,15 @@ TEST_F(SimpleInteractablesTest, ABrokenDoorFallsMakesNoiseAndBecomesAPlainBody) 
 }
 
 TEST_F(SimpleInteractablesTest, ASimpleInteractLooksItsLabelUpEachTimeAndDoesNotRestartItsSequence) {
-    GameObject& object =
-        Build({{"name", "Drawer"},
-               {"id", "drawer"},
-               {"components",
-                {{{"type", "FeedbackSequence"}},
-                 {{"type", "SimpleInteract"},
-                  {"fields",
-                   {{"_labelLocalizedString", {{"table", "Doors"}, {"entry", "interact/drawer"}}},
-                    {"_onUsedFeedback", {{"ref", "drawer"}}}}}}}}});
+    GameObject& object = Build(
+        {{"name", "Drawer"},
+         {"id", "drawer"},
+         {"components",
+          {{{"type", "FeedbackSequence"}, {"fields", {{"steps", {{{"kind", "Wait"}, {"duration", 1.0}}}}}}},
+           {{"type", "SimpleInteract"},
+            {"fields",
+             {{"_labelLocalizedString", {{"table", "Doors"}, {"entry", "interact/drawer"}}},
+              {"_onUsedFeedback", {{"ref", "drawer"}}}}}}}}});
     Frames(1);
     SimpleInteract& drawer = *object.GetComponent<SimpleInteract>();
     engine::fx::FeedbackSequence& sequence = *object.GetComponent<engine::fx::FeedbackSequence>();
@@ -80,9 +80,12 @@ TEST_F(SimpleInteractablesTest, ASimpleInteractLooksItsLabelUpEachTimeAndDoesNot
 
     drawer.Interact();
     EXPECT_TRUE(sequence.IsPlaying());
-    sequence.Stop();
+    Seconds(0.6f);
     drawer.Interact();
-    EXPECT_TRUE(sequence.IsPlaying()) << "played again once it had stopped";
+    Seconds(0.6f);
+    EXPECT_FALSE(sequence.IsPlaying()) << "a touch while it played did not start it again";
+    drawer.Interact();
+    EXPECT_TRUE(sequence.IsPlaying()) << "played again once it had ended";
 }
 
 TEST_F(SimpleInteractablesTest, TheFirstDoorWatcherSendsOnceAndNeverAfterItsPreferenceExists) {
