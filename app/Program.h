@@ -14,6 +14,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
+#include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -70,6 +71,8 @@ private:
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
     engine::ui::MousePointer _mousePointer{_input};
+    // Agents move before the simulation, so it sees them where they stand.
+    engine::nav::NavModule _nav{_engine};
     engine::physics::PhysicsModule _physics;
     engine::tween::TweenModule _tweens{_engine};
     engine::anim::AnimationModule _animation{_engine, _resources};

@@ -5,6 +5,7 @@
 #include "engine/di/Contexts.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/RenderTypes.h"
@@ -18,6 +19,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
     anim::RegisterAnimTypes(types);
     audio::RegisterAudioTypes(types);
     physics::RegisterPhysicsTypes(types);
+    nav::RegisterNavTypes(types);
     types.Enum<platform::HapticPreset>({{"MediumImpact", platform::HapticPreset::MediumImpact},
                                         {"HeavyImpact", platform::HapticPreset::HeavyImpact},
                                         {"Failure", platform::HapticPreset::Failure},
