@@ -22,7 +22,6 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"Warning", platform::HapticPreset::Warning}});
     render::RegisterRenderTypes(types);
     ui::RegisterUiTypes(types);
-    fx::RegisterFxTypes(types);
     types.Component<loc::LocalizedText>("LocalizedText");
 }
 
