@@ -774,6 +774,8 @@ class House:
 # game; FIXED_ITEMS lie where they are put, hidden until a handler switches them on.
 
 ITEM_LAYER = 10
+PLAYER_LAYER = 2  # of the player's body (Player/PlayerContainer)
+HAND_LAYER = 13  # of a held item
 INTERACT_LAYER = 8
 BRASS = (0.72, 0.58, 0.25)
 PAPER = (0.85, 0.82, 0.70)
@@ -1184,6 +1186,10 @@ def level_objects(lamps):
                 "PlayerStartPoint": {"ref": "start"},
                 "_playerContainerTemplate": {"template": "Player/PlayerContainer"},
                 "LevelLogic": {"ref": "logic"}}}]},
+        # The player's capsule passes through what it holds: a long tool or a wheel in the hand would
+        # otherwise push the player along.
+        {"name": "PhysicsSettings", "components": [{"type": "PhysicsSettings", "fields": {
+            "ignoredLayerPairs": [{"layerA": PLAYER_LAYER, "layerB": HAND_LAYER}]}}]},
         {"name": "PlayerStartPoint", "id": "start", "position": list(PLAYER_START), "rotation": [0, 0, 0]},
         {"name": "LevelLogic", "id": "logic", "components": [{"type": "LevelLogic", "fields": {
             "_environmentCustomizer": {"ref": "environment"},
