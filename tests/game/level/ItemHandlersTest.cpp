@@ -47,16 +47,18 @@ protected:
         fields["_lockInfoLocalized"] = {{"table", "Items"}, {"entry", "RedKey"}};
         fields["_analyticsName"] = "test_lock";
         fields["_onUsedFeedback"] = {{"ref", name}};
-        GameObject& object = Build({{"name", name},
-                                    {"id", name},
-                                    {"layer", 8},
-                                    {"components",
-                                     {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
-                                      {{"type", "OcclusionPortal"}},
-                                      {{"type", "FeedbackSequence"}},
-                                      {{"type", kind}, {"fields", fields}}}},
-                                    {"children", {{{"name", "A"}}, {{"name", "B"}, {"active", false}}}}},
-                                   {2, 1, 0});
+        GameObject& object = Build(
+            {{"name", name},
+             {"id", name},
+             {"layer", 8},
+             {"components",
+              {{{"type", "Rigidbody"}, {"fields", {{"isKinematic", true}}}},
+               {{"type", "OcclusionPortal"}},
+               // A step that lasts, so the sequence is seen playing after the use.
+               {{"type", "FeedbackSequence"}, {"fields", {{"steps", {{{"kind", "Wait"}, {"duration", 1}}}}}}},
+               {{"type", kind}, {"fields", fields}}}},
+             {"children", {{{"name", "A"}}, {{"name", "B"}, {"active", false}}}}},
+            {2, 1, 0});
         ItemHandler& handler = *object.GetComponent<ItemHandler>();
         handler.OnItemUsed.Subscribe([this, &object] { used.push_back(object.Name()); });
         return handler;
