@@ -61,6 +61,8 @@ ROOMS = {
     "BasementCellar": ("Basement", (-8, -2, -6, -1), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
     "BasementStairs": ("Basement", (-8, -2, -1, 1.5), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
     "BasementStorage": ("Basement", (-8, -2, 1.5, 6), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
+    # Behind the cellar's breakable east wall, under the hall.
+    "BasementNiche": ("Basement", (-2, -0.5, -4, -2), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
 }
 
 # Every ceiling: the lower half of the slab over a room.
@@ -123,10 +125,20 @@ WALLS = [
     ("Basement", "z", 1.5, -8, -2, ("BasementStairs", "BasementStorage"), [door(-7.35, "Doorway_BasementStorage_Stairs",
                                                                              width=1.0)]),
     ("Basement", "x", -8, -6, 6, (None, None), []),
-    ("Basement", "x", -2, -6, 6, (None, None), []),
+    ("Basement", "x", -2, -6, 6, (None, None), [door(-3, "Opening_BreakableWall", width=1.2, height=2.0)]),
+    ("Basement", "z", -4, -2, -0.5, (None, "BasementNiche"), []),
+    ("Basement", "z", -2, -2, -0.5, ("BasementNiche", None), []),
+    ("Basement", "x", -0.5, -4, -2, ("BasementNiche", None), []),
 ]
 # Basement outer walls belong to whichever basement room they pass.
 BASEMENT_SPANS = [("BasementCellar", -6, -1), ("BasementStairs", -1, 1.5), ("BasementStorage", 1.5, 6)]
+
+PORTAL_DEPTH = 0.8  # of a doorway's occlusion portal, across the wall
+# Where the stairs join two storeys' areas: (room, name, centre, size); each spans the slab between them.
+STAIR_PORTALS = [
+    ("Hall", "Stairwell_Portal", (1.35, 2.9, 0.0), (1.3, 1.0, 6.0)),
+    ("Cellarway", "StairShaft_Portal", (-5.3, -0.1, 0.25), (5.4, 1.0, 2.5)),
+]
 
 # Straight flights: a walkable ramp collider (Floor layer) under visual steps without colliders.
 # (room, axis of the run, from (along, y) to (along, y), across (min, max), steps)
@@ -157,6 +169,9 @@ METAL = (0.32, 0.33, 0.35)
 BRICK = (0.38, 0.22, 0.17)
 BLACK = (0.04, 0.04, 0.04)
 CRATE = (0.40, 0.30, 0.18)
+# Furniture colours drawn with a texture.
+FURNITURE_TEXTURES = {DARK_WOOD: "DarkWood", CABINET: "DarkWood", CRATE: "DarkWood", METAL: "Metal", BRICK: "Brick",
+                      (0.30, 0.24, 0.16): "DarkWood", (0.36, 0.28, 0.18): "DarkWood"}
 
 
 def table(w, d, h, colour, legs=True):
@@ -258,7 +273,12 @@ piece("Bedroom1", "Bed", -5.0, -4.8, bed(1.6, 2.1, DARK_WOOD, (0.40, 0.36, 0.30)
 piece("Bedroom1", "Nightstand", -6.2, -5.6, [part(0, 0, 0, 0.45, 0.55, 0.45, CABINET)])
 piece("Bedroom1", "Wardrobe", -2.5, -1.3, [part(0, 0, 0, 0.7, 2.1, 1.4, DARK_WOOD)])
 piece("Bedroom1", "Dresser", -4.5, -0.4, [part(0, 0, 0, 1.2, 0.9, 0.5, CABINET)])
-piece("Bedroom1", "Safe", -7.5, -0.6, [part(0, 0, 0, 0.6, 0.7, 0.6, (0.16, 0.18, 0.17))])
+SAFE = (0.16, 0.18, 0.17)
+piece("Bedroom1", "Safe", -7.5, -0.6, [part(0, 0, 0, 0.6, 0.05, 0.6, SAFE, "Bottom"),
+                                       part(0, 0.65, 0, 0.6, 0.05, 0.6, SAFE, "Top"),
+                                       part(-0.28, 0, 0, 0.04, 0.7, 0.6, SAFE, "Back"),
+                                       part(0, 0, -0.28, 0.6, 0.7, 0.04, SAFE, "SideNorth"),
+                                       part(0, 0, 0.28, 0.6, 0.7, 0.04, SAFE, "SideSouth")])
 # Bedroom 2: a single bed, a wardrobe, a desk with a chair, a shelf, a toy chest.
 piece("Bedroom2", "Bed", -6.5, 1.15, bed(1.0, 2.0, DARK_WOOD, (0.30, 0.34, 0.40)))
 piece("Bedroom2", "Wardrobe", -7.5, 4.0, [part(0, 0, 0, 0.6, 2.1, 1.2, DARK_WOOD)])
@@ -271,6 +291,7 @@ piece("BasementCellar", "Boiler", -2.6, -5.4, [part(0, 0, 0, 0.8, 1.7, 0.8, META
 piece("BasementCellar", "Barrels", -5.0, -5.45, [part(dx, 0.45, 0, 0.65, 0.45, 0.65, (0.30, 0.22, 0.14), mesh="Cylinder")
                                                 for dx in (-0.4, 0.4)])
 piece("BasementStorage", "Shelves", -2.4, 3.8, shelves(0.5, 2.4, 2.0, (0.30, 0.24, 0.16), "e"))
+piece("BasementNiche", "Ledge", -0.8, -3.0, [part(0, 0, 0, 0.3, 0.9, 0.9, (0.30, 0.24, 0.16))])
 piece("BasementStorage", "BoxStack", -7.3, 5.3, [part(0, 0, 0, 1.0, 0.8, 1.0, CRATE),
                                                  part(0.1, 0.8, 0, 0.7, 0.6, 0.7, CRATE)])
 
@@ -289,6 +310,7 @@ LAMPS = [
     ("Bedroom2", -5.0, 2.4, 3.0, 0.35, 5.0, WARM),
     ("BasementCellar", -5.0, 2.3, -3.5, 0.4, 4.5, (1.0, 0.7, 0.4)),
     ("BasementStorage", -5.0, 2.3, 3.8, 0.35, 4.5, (1.0, 0.7, 0.4)),
+    ("BasementNiche", -1.3, 2.2, -3.0, 0.25, 3.0, (1.0, 0.7, 0.4)),
 ]
 FIRE_GLOW = ("LivingRoom", 7.0, 0.5, 3.0, 0.7, 3.5, (1.0, 0.45, 0.15))
 
@@ -336,6 +358,8 @@ MARKERS = [
     (S, "Stash_Basement_Boiler", "BasementCellar", -3.2, 0.0, -5.6),
     (S, "Stash_Basement_Storage_Shelf", "BasementStorage", -2.4, 1.0, 3.3),
     (S, "Stash_Basement_Storage_Corner", "BasementStorage", -7.6, 0.0, 1.9),
+    (S, "Stash_Basement_Niche_Floor", "BasementNiche", -1.3, 0.0, -3.6),
+    (S, "Stash_Basement_Niche_Ledge", "BasementNiche", -0.8, 0.9, -3.0),
     # Item handlers: locks, sockets, breakers.
     (H, "Handler_FrontDoor_Lock", "Hall", 0.5, 1.0, 5.8),
     (H, "Handler_DungeonDoor_Padlock", "Hall", -1.85, 1.1, 0.75),
@@ -406,7 +430,33 @@ def rgba(colour):
     return [colour[0], colour[1], colour[2], 1]
 
 
-def box(name, centre, size, colour, solid=True, layer=DEFAULT_LAYER, tag=None, rotation=None, mesh="Box"):
+# Surface textures (assets/Resources/Textures, made by tools/make_textures): repeats per metre. The
+# picture is multiplied into the colour, so textured surfaces take a light tint of their own.
+TEXTURE_SCALE = {"WoodFloor": 0.6, "DarkWood": 1.0, "Wallpaper": 0.8, "Plaster": 0.5, "Brick": 1.0, "Tiles": 1.5,
+                 "Concrete": 0.4, "Metal": 1.0}
+# room: (floor texture, wall texture); every ceiling is plaster.
+ROOM_TEXTURES = {
+    "Hall": ("WoodFloor", "Wallpaper"), "Kitchen": ("Tiles", "Tiles"), "Cellarway": ("WoodFloor", "Plaster"),
+    "Bathroom": ("Tiles", "Tiles"), "LivingRoom": ("WoodFloor", "Wallpaper"), "Garage": ("Concrete", "Concrete"),
+    "Landing": ("WoodFloor", "Wallpaper"), "Bedroom1": ("WoodFloor", "Wallpaper"),
+    "Bedroom2": ("WoodFloor", "Wallpaper"), "BasementCellar": ("Concrete", "Brick"),
+    "BasementStairs": ("Concrete", "Brick"), "BasementStorage": ("Concrete", "Brick"),
+    "BasementNiche": ("Concrete", "Brick"),
+}
+
+
+def texture_fields(texture):
+    scale = TEXTURE_SCALE[texture]
+    return {"texture": "Textures/" + texture, "textureScale": [scale, scale]}
+
+
+def tinted(colour, texture):
+    """The colour a textured surface takes so that it keeps about the brightness of its plain colour."""
+    return tuple(min(1.0, c * 2.2) for c in colour) if texture else colour
+
+
+def box(name, centre, size, colour, solid=True, layer=DEFAULT_LAYER, tag=None, rotation=None, mesh="Box",
+        texture=None):
     """A static box: collider (when solid) and renderer (unless colour is None) of one size.
     A cylinder's size is its diameter and half its height: the unit cylinder is 2 high."""
     components = []
@@ -414,9 +464,11 @@ def box(name, centre, size, colour, solid=True, layer=DEFAULT_LAYER, tag=None, r
         collider = list(size) if mesh == "Box" else [size[0], 2 * size[1], size[2]]
         components.append({"type": "BoxCollider", "fields": {"size": collider}})
     if colour is not None:
-        renderer = {"size": list(size), "color": rgba(colour)}
+        renderer = {"size": list(size), "color": rgba(tinted(colour, texture))}
         if mesh != "Box":
             renderer["mesh"] = mesh
+        if texture:
+            renderer.update(texture_fields(texture))
         components.append({"type": "MeshRenderer", "fields": renderer})
     obj = {"name": name, "position": list(centre)}
     if rotation:
@@ -477,7 +529,7 @@ class House:
                 suffix = "" if len(pieces) == 1 else "_%d" % (i + 1)
                 centre = ((x0 + x1) / 2, floor - SLAB / 4, (z0 + z1) / 2)
                 self.add(name, box("Floor" + suffix, centre, (x1 - x0, SLAB / 2, z1 - z0), floor_colour,
-                                   layer=FLOOR_LAYER, tag=tag))
+                                   layer=FLOOR_LAYER, tag=tag, texture=ROOM_TEXTURES[name][0]))
             # Every room has a ceiling of its own: the lower half of the slab above it.
             x0, x1, z0, z1 = rect
             above = self.room_above(name)
@@ -485,7 +537,8 @@ class House:
             for i, (cx0, cx1, cz0, cz1) in enumerate(self.slab_pieces(rect, ceiling_holes)):
                 suffix = "" if not ceiling_holes else "_%d" % (i + 1)
                 centre = ((cx0 + cx1) / 2, ceiling + SLAB / 4, (cz0 + cz1) / 2)
-                self.add(name, box("Ceiling" + suffix, centre, (cx1 - cx0, SLAB / 2, cz1 - cz0), CEILING_COLOUR))
+                self.add(name, box("Ceiling" + suffix, centre, (cx1 - cx0, SLAB / 2, cz1 - cz0), CEILING_COLOUR,
+                                   texture="Plaster"))
 
     def room_above(self, name):
         storey, rect = ROOMS[name][0], ROOMS[name][1]
@@ -546,7 +599,7 @@ class House:
                     centre, size = (along, up, line + offset), (s1 - s0, top - bottom, thickness)
                 else:
                     centre, size = (line + offset, up, along), (thickness, top - bottom, s1 - s0)
-                self.add(room, box(name, centre, size, wall_colour))
+                self.add(room, box(name, centre, size, wall_colour, texture=ROOM_TEXTURES[room][1]))
         for o in openings:
             if o["kind"] == "window":
                 room = faces[0][0] if outer else sides[1]
@@ -555,7 +608,13 @@ class House:
                 room = faces[-1][0]
                 along = o["at"]
                 position = (along, floor, line) if axis == "z" else (line, floor, along)
-                self.add(room, empty(o["name"], position))
+                marker = empty(o["name"], position)
+                if o["name"].startswith("Doorway_"):
+                    # Open until the door that comes later shuts it; deep enough to reach both rooms.
+                    size = (o["width"], o["top"], PORTAL_DEPTH) if axis == "z" else (PORTAL_DEPTH, o["top"], o["width"])
+                    marker["components"] = [{"type": "OcclusionPortal", "fields": {
+                        "centre": [0, o["top"] / 2, 0], "size": list(size), "open": True}}]
+                self.add(room, marker)
 
     def window(self, o, axis, line, floor, outside_low):
         """A dark pane filling the opening (solid: the player is shut in), boards or bars inside."""
@@ -641,7 +700,8 @@ class House:
                 else:
                     centre, size = (dx, dy + sy / 2, dz), (sx, sy, sz)
                 children.append(box(p["name"] or "Part_%d" % (i + 1), centre, size, p["c"],
-                                    solid=solid and p["solid"], mesh=p["mesh"]))
+                                    solid=solid and p["solid"], mesh=p["mesh"],
+                                    texture=FURNITURE_TEXTURES.get(p["c"]) if p["mesh"] == "Box" else None))
             self.add(room, empty(name, (x, base, z), children))
 
     def lamps(self):
@@ -664,18 +724,34 @@ class House:
     def markers(self):
         groups = {}
         for group, name, room, x, h, z in MARKERS:
+            if group in (S, H):
+                continue  # built as stashes and handlers
             y = (self.floor_y(room) if room else 0.0) + h
             groups.setdefault(group, []).append(empty(name, (x, y, z)))
         return [{"name": group, "children": children} for group, children in groups.items()]
 
     def front_door_placeholder(self):
         # Shuts the front doorway until the door itself is built.
-        self.add("Hall", box("FrontDoor_Placeholder", (0, 1.1, 6.0), (1.2, 2.2, 0.12), (0.22, 0.14, 0.09)))
+        self.add("Hall", box("FrontDoor_Placeholder", (0, 1.1, 6.0), (1.2, 2.2, 0.12), (0.22, 0.14, 0.09),
+                             texture="DarkWood"))
         # The garage shutter is shut for good: the car leaves another way.
-        shutter = [box("Shutter", (0, 1.2, 0), (0.1, 2.4, 3.0), (0.30, 0.31, 0.32))]
+        shutter = [box("Shutter", (0, 1.2, 0), (0.1, 2.4, 3.0), (0.30, 0.31, 0.32), texture="Metal")]
         shutter += [box("Rib_%d" % (i + 1), (-0.07, 0.15 + 0.3 * i, 0), (0.03, 0.05, 3.0), (0.24, 0.25, 0.26),
                         solid=False) for i in range(8)]
         self.add("Garage", empty("GarageShutter", (10.0, 0.0, -3.0), shutter))
+
+    def occlusion(self):
+        """An area for each room (floor to ceiling) and portals where the stairs pass between storeys."""
+        areas = {}
+        for name, (storey, (x0, x1, z0, z1), *_rest) in ROOMS.items():
+            floor, ceiling = STOREYS[storey]
+            areas[name] = {"type": "OcclusionArea", "fields": {
+                "centre": [(x0 + x1) / 2, (floor + ceiling) / 2, (z0 + z1) / 2],
+                "size": [x1 - x0, ceiling - floor, z1 - z0]}}
+        for room, name, centre, size in STAIR_PORTALS:
+            self.add(room, {"name": name, "position": list(centre), "components": [
+                {"type": "OcclusionPortal", "fields": {"size": list(size), "open": True}}]})
+        return areas
 
     def build(self):
         self.floors_and_ceilings()
@@ -684,8 +760,415 @@ class House:
         self.furniture()
         self.front_door_placeholder()
         lamps = self.lamps()
-        house = {"name": "House", "children": [{"name": name, "children": objs} for name, objs in self.rooms.items()]}
+        areas = self.occlusion()
+        house = {"name": "House", "children": [{"name": name, "components": [areas[name]], "children": objs}
+                                                for name, objs in self.rooms.items()]}
         return house, lamps
+
+
+# ---------------------------------------------------------------------------------------------------
+# Items, stashes and item handlers.
+#
+# Items are small primitive models with a collider, a body kinematic until thrown and a highlighter.
+# The ones in ITEMS go under "Items" and the level shuffles them into the stashes at the start of a
+# game; FIXED_ITEMS lie where they are put, hidden until a handler switches them on.
+
+ITEM_LAYER = 10
+PLAYER_LAYER = 2  # of the player's body (Player/PlayerContainer)
+HAND_LAYER = 13  # of a held item
+INTERACT_LAYER = 8
+BRASS = (0.72, 0.58, 0.25)
+PAPER = (0.85, 0.82, 0.70)
+RUBBER = (0.06, 0.06, 0.06)
+STEEL = (0.55, 0.57, 0.60)
+RED = (0.70, 0.12, 0.10)
+GREEN = (0.15, 0.55, 0.20)
+BLUE = (0.15, 0.30, 0.75)
+HANDLE_WOOD = (0.45, 0.30, 0.16)
+
+
+def shape(*parts):
+    """An item's look: (name, centre, size, colour, mesh, rotation) boxes about the item's centre."""
+    return list(parts)
+
+
+def p(name, centre, size, colour, mesh="Box", rotation=None):
+    return (name, centre, size, colour, mesh, rotation)
+
+
+def key_shape(colour):
+    return shape(p("Bow", (-0.055, 0, 0), (0.04, 0.012, 0.045), colour),
+                 p("Shaft", (0.015, 0, 0), (0.1, 0.01, 0.012), colour),
+                 p("Bit", (0.05, 0, 0.012), (0.02, 0.01, 0.018), colour))
+
+
+CAR_SHAPES = {
+    "Car_Battery": shape(p("Case", (0, 0, 0), (0.3, 0.2, 0.18), (0.08, 0.08, 0.09)),
+                         p("Plus", (-0.09, 0.11, 0), (0.04, 0.03, 0.04), RED, "Cylinder"),
+                         p("Minus", (0.09, 0.11, 0), (0.04, 0.03, 0.04), (0.1, 0.1, 0.1), "Cylinder")),
+    "Car_CoolerRadiator": shape(p("Core", (0, 0, 0), (0.5, 0.36, 0.05), (0.25, 0.26, 0.27)),
+                                p("TankTop", (0, 0.2, 0), (0.52, 0.05, 0.07), RUBBER),
+                                p("TankBottom", (0, -0.2, 0), (0.52, 0.05, 0.07), RUBBER)),
+    "Car_Fan": shape(p("Ring", (0, 0, 0), (0.34, 0.025, 0.34), (0.1, 0.1, 0.1), "Cylinder", (90, 0, 0)),
+                     p("BladeA", (0, 0, 0.03), (0.3, 0.06, 0.01), (0.2, 0.2, 0.2), "Box", (0, 0, 30)),
+                     p("BladeB", (0, 0, 0.03), (0.3, 0.06, 0.01), (0.2, 0.2, 0.2), "Box", (0, 0, -30)),
+                     p("Hub", (0, 0, 0.04), (0.07, 0.02, 0.07), STEEL, "Cylinder", (90, 0, 0))),
+    "Car_Seat": shape(p("Cushion", (0, -0.2, 0.04), (0.46, 0.1, 0.46), (0.22, 0.16, 0.13)),
+                      p("Back", (0, 0.08, -0.2), (0.46, 0.5, 0.1), (0.22, 0.16, 0.13)),
+                      p("Headrest", (0, 0.39, -0.2), (0.26, 0.12, 0.08), (0.18, 0.13, 0.11))),
+    "Car_Water_Container": shape(p("Tank", (0, 0, 0), (0.18, 0.2, 0.12), (0.78, 0.80, 0.72)),
+                                 p("Coolant", (0, -0.03, 0.061), (0.16, 0.12, 0.002), (0.2, 0.7, 0.35)),
+                                 p("Cap", (0, 0.115, 0), (0.05, 0.015, 0.05), (0.85, 0.65, 0.1), "Cylinder")),
+    "Car_Wheel": shape(p("Tyre", (0, 0, 0), (0.6, 0.1, 0.6), RUBBER, "Cylinder", (0, 0, 90)),
+                       p("Rim", (0, 0, 0), (0.36, 0.105, 0.36), STEEL, "Cylinder", (0, 0, 90))),
+}
+
+# name: (look, stash type, collider size, hand position, hand rotation)
+ITEM_KINDS = {
+    "RedKey": (key_shape(RED), "Small", (0.16, 0.06, 0.08), (0, 0, 0), (0, 90, 0)),
+    "GreenKey": (key_shape(GREEN), "Small", (0.16, 0.06, 0.08), (0, 0, 0), (0, 90, 0)),
+    "BlueKey": (key_shape(BLUE), "Small", (0.16, 0.06, 0.08), (0, 0, 0), (0, 90, 0)),
+    "SafeCode": (shape(p("Paper", (0, 0, 0), (0.15, 0.004, 0.1), PAPER),
+                       p("Digits", (0, 0.003, 0), (0.1, 0.002, 0.025), (0.1, 0.08, 0.08))),
+                 "Small", (0.16, 0.05, 0.12), (0, 0, 0), (-60, 0, 0)),
+    "Hacksaw": (shape(p("Frame", (0, 0.05, 0), (0.34, 0.015, 0.015), STEEL),
+                      p("Blade", (0, -0.04, 0), (0.32, 0.02, 0.003), (0.7, 0.7, 0.72)),
+                      p("Front", (0.165, 0.005, 0), (0.015, 0.1, 0.015), STEEL),
+                      p("Grip", (-0.19, -0.01, 0), (0.05, 0.12, 0.03), RED)),
+                "Middle", (0.42, 0.14, 0.06), (0, 0, 0), (0, 90, 0)),
+    "Hammer": (shape(p("Handle", (0, 0, 0), (0.028, 0.15, 0.028), HANDLE_WOOD, "Cylinder"),
+                     p("Head", (0, 0.15, 0), (0.12, 0.04, 0.04), STEEL)),
+               "Middle", (0.13, 0.34, 0.06), (0, 0, 0), (-20, 0, 0)),
+    "Sledgehammer": (shape(p("Handle", (0, 0, 0), (0.035, 0.38, 0.035), HANDLE_WOOD, "Cylinder"),
+                           p("Head", (0, 0.38, 0), (0.2, 0.09, 0.09), (0.25, 0.25, 0.27))),
+                     "Big", (0.22, 0.86, 0.1), (0.05, -0.1, 0), (-20, 0, 0)),
+    "Lighter": (shape(p("Body", (0, 0, 0), (0.025, 0.06, 0.012), (0.8, 0.2, 0.1)),
+                      p("Top", (0, 0.036, 0), (0.025, 0.012, 0.012), STEEL)),
+                "Small", (0.06, 0.09, 0.05), (0, 0, 0), (0, 0, 0)),
+    "DrainTap": (shape(p("Body", (0, 0, 0), (0.04, 0.05, 0.04), STEEL, "Cylinder"),
+                       p("Spout", (0.05, 0.02, 0), (0.09, 0.02, 0.02), STEEL),
+                       p("Wheel", (0, 0.06, 0), (0.07, 0.008, 0.07), RED, "Cylinder")),
+                 "Small", (0.14, 0.14, 0.08), (0, 0, 0), (0, 0, 0)),
+    "SecretDoor_Skull": (shape(p("Cranium", (0, 0.02, 0), (0.16, 0.15, 0.19), (0.78, 0.74, 0.62), "Sphere"),
+                               p("Jaw", (0, -0.06, 0.04), (0.1, 0.04, 0.09), (0.74, 0.70, 0.58)),
+                               p("EyeLeft", (-0.035, 0.02, 0.08), (0.04, 0.035, 0.04), BLACK, "Sphere"),
+                               p("EyeRight", (0.035, 0.02, 0.08), (0.04, 0.035, 0.04), BLACK, "Sphere")),
+                         "Small", (0.17, 0.18, 0.2), (0, 0, 0), (0, 180, 0)),
+    "SecretDoor_Candle": (shape(p("Wax", (0, 0, 0), (0.05, 0.08, 0.05), (0.85, 0.82, 0.7), "Cylinder"),
+                                p("Wick", (0, 0.09, 0), (0.006, 0.012, 0.006), BLACK, "Cylinder")),
+                          "Small", (0.07, 0.2, 0.07), (0, 0, 0), (0, 0, 0)),
+    "Car_Battery": (CAR_SHAPES["Car_Battery"], "Middle", (0.3, 0.26, 0.18), (0, -0.05, -0.1), (0, 0, 0)),
+    "Car_CoolerRadiator": (CAR_SHAPES["Car_CoolerRadiator"], "Big", (0.52, 0.46, 0.08), (0, -0.05, -0.15),
+                           (0, 0, 0)),
+    "Car_Fan": (CAR_SHAPES["Car_Fan"], "Middle", (0.34, 0.34, 0.08), (0, -0.05, -0.1), (0, 0, 0)),
+    "Car_Seat": (CAR_SHAPES["Car_Seat"], "Big", (0.46, 0.72, 0.5), (0, -0.15, -0.25), (0, 180, 0)),
+    "Car_Water_Container": (CAR_SHAPES["Car_Water_Container"], "Middle", (0.18, 0.24, 0.12), (0, -0.05, 0),
+                            (0, 0, 0)),
+    "Car_Wheel": (CAR_SHAPES["Car_Wheel"], "Big", (0.2, 0.6, 0.6), (0, -0.15, -0.25), (0, 90, 0)),
+}
+
+# Shuffled into the stashes at the start of every game.
+ITEMS = ["GreenKey", "BlueKey", "SafeCode", "Hacksaw", "Hammer", "Lighter", "DrainTap", "SecretDoor_Skull",
+         "SecretDoor_Candle", "Car_Battery", "Car_CoolerRadiator", "Car_Fan", "Car_Seat", "Car_Water_Container",
+         "Car_Wheel"]
+# Fixed: (item, world position, rotation); shown by the handler that opens them up.
+FIXED_ITEMS = [
+    ("RedKey", (-7.4, 3.09, -0.6), (0, 30, 0)),  # in the bedroom's safe
+    ("Sledgehammer", (-5.6, -2.89, 5.3), (0, 40, 90)),  # in the second crate of the storage
+]
+FIXED_BY = {"RedKey": "Handler_Safe_Bedroom1", "Sledgehammer": "Handler_Crate_2"}
+
+# Stash size classes by name; the rest are Middle.
+STASH_TYPES = {
+    "Small": ["Drawer", "Table", "SideTable", "Basin", "Nightstand", "Desk", "Mantel", "WindowSill",
+              "CoffeeTable", "Shelf_Top"],
+    "Big": ["UnderBed", "BigBox", "Tyres", "Corner", "ToyChest", "Niche_Floor"],
+}
+
+
+def stash_type(name):
+    words = name.split("_", 2)[2]
+    for kind, keys in STASH_TYPES.items():
+        if any(words == k or words.startswith(k + "_") or words.endswith(k) for k in keys):
+            return kind
+    return "Middle"
+
+
+def look(parts, layer):
+    """Drawn-only children for a shape."""
+    children = []
+    for name, centre, size, colour, mesh, rotation in parts:
+        renderer = {"size": list(size), "color": rgba(colour)}
+        if mesh != "Box":
+            renderer["mesh"] = mesh
+        obj = {"name": name, "position": list(centre), "layer": layer}
+        if rotation:
+            obj["rotation"] = list(rotation)
+        obj["components"] = [{"type": "MeshRenderer", "fields": renderer}]
+        children.append(obj)
+    return children
+
+
+def item_object(item_id, position=(0, 0, 0), rotation=None, active=True):
+    parts, kind, collider, hand_position, hand_rotation = ITEM_KINDS[item_id]
+    obj = {"name": item_id, "id": "item_" + item_id, "position": list(position), "layer": ITEM_LAYER}
+    if rotation:
+        obj["rotation"] = list(rotation)
+    if not active:
+        obj["active"] = False
+    obj["components"] = [
+        {"type": "BoxCollider", "fields": {"size": list(collider)}},
+        {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 1}},
+        {"type": "Highlighter"},
+        {"type": "Item", "fields": {
+            "_itemID": item_id,
+            "_itemLabelLocalized": {"table": "Items", "entry": item_id},
+            "_handPositionOffset": list(hand_position),
+            "_handRotationOffset": list(hand_rotation),
+            "_stashType": kind,
+            # Rests on the stash's surface: the model is built about its centre.
+            "_placementPositionOffset": [0, collider[1] / 2, 0],
+            "_placementRotationOffset": [0, 0, 0]}}]
+    obj["children"] = look(parts, ITEM_LAYER)
+    return obj
+
+
+# Item handlers: (marker, kind, item, texts entry, analytics name, extra fields). The texts entry names
+# "<entry>" (label) and "<entry>_Info" (lock text) in the "Handlers" string table.
+HANDLERS = [
+    ("Handler_FrontDoor_Lock", "Lock", "RedKey", "FrontDoorLock", "front_door"),
+    ("Handler_GarageDoor_Lock", "Lock", "GreenKey", "GarageDoorLock", "garage_door"),
+    ("Handler_Bedroom1Door_Lock", "Lock", "BlueKey", "BedroomDoorLock", "bedroom_door"),
+    ("Handler_DungeonDoor_Padlock", "Padlock", "Hacksaw", "DungeonPadlock", "dungeon_door"),
+    ("Handler_Safe_Bedroom1", "Safe", "SafeCode", "Safe", "bedroom_safe"),
+    ("Handler_Crate_1", "ItemBreaker", "Hammer", "Crate", ""),
+    ("Handler_Crate_2", "ItemBreaker", "Hammer", "Crate", ""),
+    ("Handler_Crate_3", "ItemBreaker", "Hammer", "Crate", ""),
+    ("Handler_BreakableWall", "WallBreaker", "Sledgehammer", "BreakableWall", "cellar_wall"),
+    ("Handler_Fireplace", "ItemViewChanger", "Lighter", "Fireplace", ""),
+    ("Handler_Bath_DrainTap", "ItemBoltInstaller", "DrainTap", "BathDrain", ""),
+    ("Handler_Car_Battery", "ItemInstaller", "Car_Battery", "Car_Battery", ""),
+    ("Handler_Car_CoolerRadiator", "ItemInstaller", "Car_CoolerRadiator", "Car_CoolerRadiator", ""),
+    ("Handler_Car_Fan", "ItemInstaller", "Car_Fan", "Car_Fan", ""),
+    ("Handler_Car_Water_Container", "ItemInstaller", "Car_Water_Container", "Car_Water_Container", ""),
+    ("Handler_Car_Seat", "PutToInstalledViewItemInstaller", "Car_Seat", "Car_Seat", ""),
+    ("Handler_Car_Wheel", "PutToInstalledViewItemInstaller", "Car_Wheel", "Car_Wheel", ""),
+    ("Handler_SecretDoor_Skull", "ItemInstaller", "SecretDoor_Skull", "SkullNiche", ""),
+    ("Handler_SecretDoor_Candle", "PutToInstalledViewItemInstaller", "SecretDoor_Candle", "CandleHolder", ""),
+]
+
+# Which way each handler faces (yaw: 0 south +z, 90 east +x, 180 north -z, -90 west -x).
+HANDLER_YAW = {
+    "Handler_FrontDoor_Lock": 180, "Handler_GarageDoor_Lock": -90, "Handler_Bedroom1Door_Lock": 90,
+    "Handler_DungeonDoor_Padlock": 90, "Handler_Safe_Bedroom1": 90, "Handler_BreakableWall": -90,
+    "Handler_SecretDoor_Skull": -90, "Handler_SecretDoor_Candle": -90,
+}
+
+
+# Handlers built from the floor up stand on the floor under their marker.
+HANDLER_AT = {"Handler_BreakableWall": (-2.0, -3.0, -3.0)}
+
+
+def marker_position(name):
+    for _group, marker, room, x, h, z in MARKERS:
+        if marker == name:
+            return (x, (STOREYS[ROOMS[room][0]][0] if room else 0.0) + h, z)
+    raise KeyError(name)
+
+
+def solid(name, centre, size, colour, layer=DEFAULT_LAYER, mesh="Box", rotation=None, texture=None):
+    """A drawn box with a collider, as a child of a handler (on the handler's layer to be aimed at)."""
+    obj = box(name, centre, size, colour, layer=layer, mesh=mesh, rotation=rotation)
+    if texture:
+        obj["components"][-1]["fields"].update(texture_fields(texture))
+    return obj
+
+
+def drawn(name, centre, size, colour, mesh="Box", rotation=None, emission=None, active=True):
+    obj = box(name, centre, size, colour, solid=False, mesh=mesh, rotation=rotation)
+    if emission:
+        obj["components"][-1]["fields"]["emission"] = rgba(emission)
+    if not active:
+        obj["active"] = False
+    return obj
+
+
+def handler_fields(kind, item, entry, analytics):
+    fields = {"_itemID": item,
+              "_itemLabelLocalized": {"table": "Handlers", "entry": entry},
+              "_lockInfoLocalized": {"table": "Handlers", "entry": entry + "_Info"}}
+    if analytics:
+        fields["_analyticsName"] = analytics
+    return fields
+
+
+class Handlers:
+    """Builds each handler's object at its marker; `views` are the kind-specific parts."""
+
+    def __init__(self):
+        self.objects = []
+
+    def build(self):
+        for marker, kind, item, entry, analytics in HANDLERS:
+            name = marker
+            position = marker_position(marker)
+            fields = handler_fields(kind, item, entry, analytics)
+            fields.update(self.kind_fields(kind, name))
+            if name in FIXED_BY.values():
+                fields["_onUsedActivate"] = [{"ref": "item_" + i} for i, h in FIXED_BY.items() if h == name]
+            obj = getattr(self, "build_" + kind)(name, item)
+            position = HANDLER_AT.get(name, position)
+            obj = dict({"name": name, "id": name, "position": list(position), "layer": INTERACT_LAYER}, **obj)
+            if name in HANDLER_YAW:
+                obj["rotation"] = [0, HANDLER_YAW[name], 0]
+            components = obj.setdefault("components", [])
+            components += [{"type": "Highlighter"}, {"type": kind, "fields": fields}]
+            self.objects.append(obj)
+        return self.objects
+
+    @staticmethod
+    def kind_fields(kind, name):
+        ref = lambda child: {"ref": name + "/" + child}  # noqa: E731
+        if kind == "ItemViewChanger":
+            return {"_notUsedView": ref("NotUsedView"), "_usedView": ref("UsedView")}
+        if kind in ("ItemInstaller", "PutToInstalledViewItemInstaller", "ItemBoltInstaller"):
+            return {"_notInstalledView": ref("NotInstalledView"), "_installedView": ref("InstalledView")}
+        if kind == "ItemBreaker":
+            return {"_isNeedRemoveAfterOpen": False, "_itemTemplate": {"template": "Props/SmashedCrate"},
+                    "_fxTemplate": {"template": "Effects/CrateDust"}, "_callEnemy": True}
+        if kind == "WallBreaker":
+            return {"_isNeedRemoveAfterOpen": False, "_destroyObject": False, "_callEnemy": True,
+                    "_fxTemplate": {"template": "Effects/WallDust"}, "_usageCount": 3,
+                    "_originalView": ref("OriginalView"), "_breakedView": ref("BreakedView")}
+        if kind == "Padlock":
+            return {"_shackle": ref("Shackle")}
+        if kind == "Safe":
+            return {"_handle": ref("Hinge/Door/Handle"), "_onUsedFeedback": {"ref": name}}
+        return {}
+
+    # A key lock: a brass plate with a keyhole on the door frame (local +z faces the room).
+    def build_Lock(self, name, item):
+        colour = {"RedKey": RED, "GreenKey": GREEN, "BlueKey": BLUE}[item]
+        return {"components": [{"type": "BoxCollider", "fields": {"size": [0.14, 0.22, 0.06]}},
+                               {"type": "MeshRenderer", "fields": {"size": [0.1, 0.18, 0.02],
+                                                                   "color": rgba(BRASS)}}],
+                "children": [drawn("Keyhole", (0, -0.03, 0.011), (0.015, 0.04, 0.002), BLACK),
+                             drawn("Tag", (0, 0.06, 0.011), (0.06, 0.025, 0.002), colour)]}
+
+    # The padlock on the dungeon door's hasp; its shackle swings open on its left post.
+    def build_Padlock(self, name, item):
+        return {"components": [{"type": "BoxCollider", "fields": {"size": [0.1, 0.16, 0.06]}},
+                               {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 0.5}},
+                               {"type": "MeshRenderer", "fields": {"size": [0.08, 0.08, 0.035],
+                                                                   "color": rgba(BRASS)}}],
+                "children": [{"name": "Shackle", "position": [-0.025, 0.04, 0], "children": [
+                    drawn("PostLeft", (0, 0.025, 0), (0.01, 0.05, 0.01), STEEL),
+                    drawn("PostRight", (0.05, 0.025, 0), (0.01, 0.05, 0.01), STEEL),
+                    drawn("Bow", (0.025, 0.05, 0), (0.06, 0.01, 0.01), STEEL)]}]}
+
+    # The safe's door on the front of the safe: the handle turns, then the door swings open on its
+    # north hinge and shows what lies inside.
+    def build_Safe(self, name, item):
+        door = {"name": "Hinge", "position": [-0.27, 0, 0.01], "children": [
+            {"name": "Door", "position": [0.27, 0, 0], "components": [
+                {"type": "MeshRenderer", "fields": {"size": [0.54, 0.62, 0.04], "color": rgba((0.2, 0.22, 0.21)),
+                                                    **texture_fields("Metal")}}],
+             "children": [{"name": "Handle", "position": [0.12, 0, 0.03], "children": [
+                 drawn("Dial", (0, 0, 0), (0.1, 0.01, 0.1), STEEL, mesh="Cylinder", rotation=(90, 0, 0)),
+                 drawn("Grip", (0, 0, 0.015), (0.14, 0.02, 0.02), STEEL)]}]}]}
+        # The key's shelf inside, behind the door.
+        return {"components": [{"type": "BoxCollider", "fields": {"size": [0.56, 0.64, 0.06]}},
+                               {"type": "FeedbackSequence", "fields": {"steps": [
+                                   {"kind": "Wait", "duration": 0.5},
+                                   {"kind": "Rotate", "target": {"ref": name + "/Hinge"}, "to": [0, -100, 0],
+                                    "duration": 0.8}]}}],
+                "children": [door, drawn("Inside", (0, 0, -0.05), (0.5, 0.58, 0.02), BLACK)]}
+
+    # A wooden crate: the hammer smashes it (it is replaced by the broken crate and its dust).
+    def build_ItemBreaker(self, name, item):
+        return {"children": [solid("Box", (0, 0.3, 0), (0.6, 0.6, 0.6), (0.75, 0.6, 0.42), layer=INTERACT_LAYER,
+                                   texture="DarkWood"),
+                             drawn("Band", (0, 0.3, 0), (0.62, 0.06, 0.62), (0.18, 0.12, 0.07))],
+                "components": [{"type": "Rigidbody", "fields": {"isKinematic": True}}]}
+
+    # The brick-filled opening in the cellar's east wall; three blows of the sledgehammer open it.
+    def build_WallBreaker(self, name, item):
+        rubble = [drawn("Rubble_%d" % (i + 1), (dx, 0.08 + 0.05 * (i % 2), dz), (0.3, 0.16, 0.22),
+                        (0.55, 0.36, 0.3), rotation=(0, 25 * i, 0))
+                  for i, (dx, dz) in enumerate(((-0.4, 0.25), (0.1, 0.35), (0.45, 0.2), (-0.1, 0.55)))]
+        broken = {"name": "BreakedView", "active": False, "children": rubble + [
+            drawn("EdgeNorth", (-0.52, 1.0, 0), (0.16, 2.0, 0.2), (0.6, 0.4, 0.34)),
+            drawn("EdgeSouth", (0.52, 1.0, 0), (0.16, 2.0, 0.2), (0.6, 0.4, 0.34))]}
+        original = solid("OriginalView", (0, 1.0, 0), (1.2, 2.0, 0.2), (0.78, 0.62, 0.55), layer=INTERACT_LAYER,
+                         texture="Brick")
+        return {"components": [{"type": "Rigidbody", "fields": {"isKinematic": True}},
+                               {"type": "OcclusionPortal", "fields": {"centre": [0, 1.0, 0],
+                                                                      "size": [1.2, 2.0, 0.8], "open": False}}],
+                "children": [original, broken]}
+
+    # The fireplace: cold logs until the lighter sets them burning.
+    def build_ItemViewChanger(self, name, item):
+        logs = [drawn("Log_%d" % (i + 1), (0, 0.06 + 0.1 * (i // 2), dz), (0.12, 0.25, 0.12), (0.3, 0.2, 0.12),
+                      mesh="Cylinder", rotation=(90, 0, 0)) for i, dz in enumerate((-0.08, 0.08, 0.0))]
+        flames = [drawn("Flame_%d" % (i + 1), (0, 0.3 + 0.05 * i, dz), (0.1, 0.25 - 0.05 * i, 0.1), (1.0, 0.5, 0.1),
+                        emission=(1.0, 0.45, 0.05)) for i, dz in enumerate((-0.1, 0.05, 0.15))]
+        return {"components": [{"type": "BoxCollider", "fields": {"centre": [0, 0.15, 0],
+                                                                  "size": [0.4, 0.4, 0.7]}}],
+                "children": [{"name": "Logs", "position": [-0.15, -0.35, 0], "children": logs},
+                             {"name": "NotUsedView", "position": [-0.15, -0.35, 0], "children": [
+                                 drawn("Ash", (0, 0.01, 0), (0.3, 0.02, 0.5), (0.12, 0.12, 0.12))]},
+                             {"name": "UsedView", "position": [-0.15, -0.35, 0], "active": False,
+                              "children": flames}]}
+
+    # The bath's drain: a bare pipe until the tap is screwed in with a turn.
+    def build_ItemBoltInstaller(self, name, item):
+        tap = [drawn(n, c, s, col, mesh=m, rotation=r) for n, c, s, col, m, r in ITEM_KINDS["DrainTap"][0]]
+        return {"components": [{"type": "BoxCollider", "fields": {"size": [0.16, 0.16, 0.16]}}],
+                "children": [{"name": "NotInstalledView", "children": [
+                                 drawn("Pipe", (0, -0.02, 0), (0.03, 0.03, 0.03), STEEL, mesh="Cylinder")]},
+                             {"name": "InstalledView", "active": False, "children": tap}]}
+
+    # A socket of the car (or the secret door): a faint mark where the part goes; the installed
+    # view is the part's shape, or empty when the real item is put there.
+    def build_ItemInstaller(self, name, item, keep_item=False):
+        parts = ITEM_KINDS[item][0]
+        collider = ITEM_KINDS[item][2]
+        installed = [] if keep_item else [drawn(n, c, s, col, mesh=m, rotation=r) for n, c, s, col, m, r in parts]
+        mark = drawn("Mark", (0, -collider[1] / 2, 0), (collider[0] + 0.04, 0.01, collider[2] + 0.04),
+                     (0.5, 0.45, 0.2))
+        return {"components": [{"type": "BoxCollider", "fields": {"size": list(collider)}}],
+                "children": [{"name": "NotInstalledView", "children": [mark]},
+                             {"name": "InstalledView", "active": False, "children": installed}]}
+
+    def build_PutToInstalledViewItemInstaller(self, name, item):
+        return self.build_ItemInstaller(name, item, keep_item=True)
+
+
+def stash_objects():
+    stashes = []
+    for group, name, room, x, h, z in MARKERS:
+        if group != S:
+            continue
+        stashes.append({"name": name, "position": list(marker_position(name)),
+                        "components": [{"type": "Stash", "fields": {"_stashType": stash_type(name)}}]})
+    return stashes
+
+
+def item_objects():
+    placed = [item_object(i) for i in ITEMS]
+    fixed = [item_object(i, position, rotation, active=False) for i, position, rotation in FIXED_ITEMS]
+    return placed, fixed
+
+
+def placement_objects():
+    return [
+        {"name": "ItemPlacementGenerator", "components": [{"type": "ItemPlacementGenerator", "fields": {
+            "_stashesParent": {"ref": "stashes"}, "_itemsParent": {"ref": "items"}, "_stashes": [], "_items": []}}]},
+        # Catches whatever falls out of the house and hands it back to the player.
+        {"name": "ItemKeeper", "position": [1, -8, 0], "components": [
+            {"type": "BoxCollider", "fields": {"size": [80, 4, 80], "isTrigger": True}},
+            {"type": "ItemKeeper"}]},
+    ]
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -703,6 +1186,10 @@ def level_objects(lamps):
                 "PlayerStartPoint": {"ref": "start"},
                 "_playerContainerTemplate": {"template": "Player/PlayerContainer"},
                 "LevelLogic": {"ref": "logic"}}}]},
+        # The player's capsule passes through what it holds: a long tool or a wheel in the hand would
+        # otherwise push the player along.
+        {"name": "PhysicsSettings", "components": [{"type": "PhysicsSettings", "fields": {
+            "ignoredLayerPairs": [{"layerA": PLAYER_LAYER, "layerB": HAND_LAYER}]}}]},
         {"name": "PlayerStartPoint", "id": "start", "position": list(PLAYER_START), "rotation": [0, 0, 0]},
         {"name": "LevelLogic", "id": "logic", "components": [{"type": "LevelLogic", "fields": {
             "_environmentCustomizer": {"ref": "environment"},
@@ -712,7 +1199,7 @@ def level_objects(lamps):
             "_catchVoiceSound": {"clip": "Sounds/CatchVoice"},
             "_gameoverVoiceSound": {"clip": "Sounds/GameOverVoice"},
             "_enemies": [],
-            "_allItemsParent": {"ref": "items"},
+            "_allItemsParent": {"ref": "allItems"},
             "_allItems": []}}]},
         {"name": "Environment", "id": "environment", "components": [
             {"type": "EnvironmentCustomizer", "fields": {
@@ -740,7 +1227,12 @@ def main():
         if name:
             prop["name"] = name
         props.append(prop)
-    objects = level_objects(lamps) + interface + [{"name": "Items", "id": "items"}, house] + \
+    placed, fixed = item_objects()
+    items = {"name": "AllItems", "id": "allItems", "children": [
+        {"name": "Items", "id": "items", "children": placed}, {"name": "FixedItems", "children": fixed}]}
+    stashes = {"name": "Stashes", "id": "stashes", "children": stash_objects()}
+    handlers = {"name": "Handlers", "children": Handlers().build()}
+    objects = level_objects(lamps) + interface + [items] + placement_objects() + [house, stashes, handlers] + \
         House().markers() + [{"name": "Props", "children": props}]
     text = dump({"objects": objects})
     if "--check" in sys.argv:

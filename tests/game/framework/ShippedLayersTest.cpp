@@ -104,15 +104,24 @@ TEST_P(ShippedComponentLayerTest, EveryObjectWithTheComponentIsOnItsLayer) {
 }
 
 // Props are pushed and stood on through the Pushed layer; the falling prop's placeholder is found by its own.
-INSTANTIATE_TEST_SUITE_P(Components, ShippedComponentLayerTest,
-                         ::testing::Values(ComponentLayer{"Item", LayerConstants::Item},
-                                           ComponentLayer{"HidePlace", LayerConstants::Interact},
-                                           ComponentLayer{"ItemHandler", LayerConstants::Interact},
-                                           ComponentLayer{"PushCaller", LayerConstants::Pushed},
-                                           ComponentLayer{"DropCaller", LayerConstants::Pushed},
-                                           ComponentLayer{"FallingObjectPlaceholder",
-                                                          LayerConstants::PlaceholderFO}),
-                         [](const auto& info) { return std::string(info.param.component); });
+INSTANTIATE_TEST_SUITE_P(
+    Components, ShippedComponentLayerTest,
+    ::testing::Values(ComponentLayer{"Item", LayerConstants::Item},
+                      ComponentLayer{"HidePlace", LayerConstants::Interact},
+                      ComponentLayer{"ItemHandler", LayerConstants::Interact},
+                      ComponentLayer{"Lock", LayerConstants::Interact},
+                      ComponentLayer{"Padlock", LayerConstants::Interact},
+                      ComponentLayer{"Safe", LayerConstants::Interact},
+                      ComponentLayer{"ItemViewChanger", LayerConstants::Interact},
+                      ComponentLayer{"ItemInstaller", LayerConstants::Interact},
+                      ComponentLayer{"PutToInstalledViewItemInstaller", LayerConstants::Interact},
+                      ComponentLayer{"ItemBreaker", LayerConstants::Interact},
+                      ComponentLayer{"WallBreaker", LayerConstants::Interact},
+                      ComponentLayer{"ItemBoltInstaller", LayerConstants::Interact},
+                      ComponentLayer{"PushCaller", LayerConstants::Pushed},
+                      ComponentLayer{"DropCaller", LayerConstants::Pushed},
+                      ComponentLayer{"FallingObjectPlaceholder", LayerConstants::PlaceholderFO}),
+    [](const auto& info) { return std::string(info.param.component); });
 
 // The ground the player walks on (every room's floor and the stairs' ramps): on Floor, so that the
 // pursuers' sight is blocked by it.

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/OcclusionPortal.h"
+#include "game/framework/constants/LayerConstants.h"
+#include "game/level/Item.h"
+#include "game/level/ItemHandler.h"
+#include "game/level/ItemID.h"
+#include "game/level/items/Stash.h"
+#include "game/player/FPSController.h"
+#include "game/player/Inventory.h"
+#include "game/player/Player.h"
+#include "support/GameHarness.h"
+#include "tests/play/PlaySupport.h"
+
+namespace play_test {
+namespace {
+
+using Quorvane::Constants::LayerConstants;
+using Quorvane::Gameplay::FPSController;
+using Quorvane::Gameplay::Item;
+using Quorvane::Gameplay::ItemHandler;
+using Quorvane::Gameplay::ItemID;
+using Quorvane::Gameplay::Player;
+using Quorvane::Gameplay::Stash;
+
+// The house as a game starts in it: items shuffled into the stashes, the player in the hall.
+class HouseItemsTest : public ::testing::Test {
+protected:
+    HouseItemsTest() : game({}, "Active_Level") {
+        EXPECT_TRUE(game.RunUntil([this] { return FindPlayer() != nullptr; }, 900));
+        EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
+        game.Frames(30);
+        player = FindPlayer();
+        eyeHeight = Eyes().y - Body().Position().y;
+    }
+
+    Player* FindPlayer() { return game.Engine().GetWorld().FindObjectOfType<Player>(); }
+    engine::Transform& Body() {
+        return game.Engine().GetWorld().FindObjectOfType<FPSController>()->GetTransform();
+    }
+    glm::vec3 Eyes() const { return player->PlayerEyesCamera()->Position(); }
+    Item* FindItem(ItemID id) {
+        for (Item* item : game.Engine().GetWorld().FindObjectsOfType<Item>(true)) {
+            if (item->KeyID() == id)
+                return item;
+        }
+        return nullptr;
+    }
+    ItemHandler* Handler(const std::string& name) {
+        engine::GameObject* object = Find("Handlers/" + name);
+        return object ? object->GetComponent<ItemHandler>() : nullptr;
+    }
+    // The object at "Root/Child/..." of the level.
+    engine::GameObject* Find(const std::string& path) {
+        const std::string root = path.substr(0, path.find('/'));
+        for (engine::GameObject* object : game.Engine().Scenes().GetActiveScene().RootObjects()) {
+            if (object->Name() == root) {
+                if (engine::Transform* found = object->GetTransform().Find(path.substr(root.size() + 1)))
+                    return &found->GetGameObject();
+            }
+        }
+        return nullptr;
+    }
+    // The place to look at on a target: its collider's centre.
+    static glm::vec3 Centre(const engine::Component& target) {
+        if (const auto* collider = target.GetGameObject().GetComponentInChildren<engine::Collider>())
+            return collider->WorldCentre();
+        return target.GetTransform().Position();
+    }
+
+    static bool BelongsTo(const engine::GameObject& object, const engine::Component& target) {
+        return &object == &target.GetGameObject() || object.GetTransform().IsChildOf(target.GetTransform());
+    }
+    // A standing spot about a metre from `target` on the floor at `floorY`, where the capsule fits and
+    // the eyes see the target (the first thing a ray from them meets belongs to it); none when no
+    // direction works.
+    std::optional<glm::vec3> SpotFacing(const engine::Component& target, float floorY) {
+        const glm::vec3 aim = Centre(target);
+        const engine::LayerMask solid{~((1u << LayerConstants::Floor) | (1u << LayerConstants::Hand) |
+                                        (1u << static_cast<unsigned>(player->GetGameObject().Layer())))};
+        const engine::LayerMask sight =
+            engine::LayerMask::Of(LayerConstants::Default) | engine::LayerMask::Of(LayerConstants::Interact) |
+            engine::LayerMask::Of(LayerConstants::Item) | engine::LayerMask::Of(LayerConstants::Highlight);
+        for (float distance : {1.0f, 1.3f, 0.8f}) {
+            for (int step = 0; step < 16; ++step) {
+                const float angle = static_cast<float>(step) * 3.14159265f / 8.0f;
+                const glm::vec3 feet(aim.x + distance * std::cos(angle), floorY,
+                                     aim.z + distance * std::sin(angle));
+                if (!engine::physics::Physics::OverlapSphere(feet + glm::vec3(0, 0.5f, 0), 0.35f, solid)
+                         .empty() ||
+                    !engine::physics::Physics::OverlapSphere(feet + glm::vec3(0, 1.3f, 0), 0.35f, solid)
+                         .empty())
+                    continue;
+                const glm::vec3 eyes = feet + glm::vec3(0, eyeHeight, 0);
+                const auto hit =
+                    engine::physics::Physics::Raycast(eyes, glm::normalize(aim - eyes), 3.0f, sight);
+                if (hit && (BelongsTo(*hit->gameObject, target) || BelongsTo(*hit->bodyObject, target)))
+                    return feet;
+            }
+        }
+        return std::nullopt;
+    }
+    // Stands the player there and turns the view onto the target with mouse motion, as a player would.
+    void StandAndAim(const glm::vec3& feet, const engine::Component& target) {
+        Body().SetPosition(feet);
+        game.Frames(5);
+        auto& mouse = game.Program().Input().GetMouse();
+        for (int frame = 0; frame < 60; ++frame) {
+            const glm::vec3 forward = player->PlayerEyesCamera()->Forward();
+            const glm::vec3 wanted = glm::normalize(Centre(target) - Eyes());
+            const float yaw =
+                glm::degrees(std::atan2(wanted.x, -wanted.z) - std::atan2(forward.x, -forward.z));
+            const float turn = std::remainder(yaw, 360.0f);
+            const float tilt = glm::degrees(std::asin(forward.y) - std::asin(wanted.y));
+            if (std::abs(turn) < 0.5f && std::abs(tilt) < 0.5f)
+                break;
+            // Mouse counts the look processors scale by 0.05; half the error a frame settles without
+            // overshoot.
+            mouse.AddDelta(glm::vec2(turn, -tilt) * 0.5f / 0.05f);
+            game.Frames(1);
+        }
+        game.Frames(2);
+    }
+    void PressInteract() {
+        auto& keyboard = game.Program().Input().GetKeyboard();
+        keyboard.SetKey("e", true);
+        game.Frames(1);
+        keyboard.SetKey("e", false);
+        game.Frames(2);
+    }
+    // Walks up to the target, aims at it and presses the interact key.
+    void UseAt(const engine::Component& target, float floorY) {
+        const std::optional<glm::vec3> spot = SpotFacing(target, floorY);
+        ASSERT_TRUE(spot.has_value()) << "no standing spot sees " << target.GetGameObject().Name();
+        StandAndAim(*spot, target);
+        PressInteract();
+    }
+    // Picks the item up where it lies; one in a stash that no standing spot sees (under a bed) is moved
+    // to the hall's side table first, so the run does not hang on the shuffle.
+    void PickUp(Item& item) {
+        float floorY = std::floor(item.GetTransform().Position().y / 3.0f + 0.05f) * 3.0f;
+        if (!SpotFacing(item, floorY)) {
+            engine::GameObject* table = Find("Stashes/Stash_Hall_SideTable");
+            ASSERT_NE(table, nullptr);
+            item.PutInStash(table->GetTransform());
+            game.Frames(2);
+            floorY = 0.0f;
+        }
+        UseAt(item, floorY);
+        game.Frames(20);  // the flight into the hand
+        ASSERT_EQ(player->GetInventory()->GetItem(), &item) << item.GetGameObject().Name();
+    }
+
+    test_support::GameHarness game;
+    Player* player = nullptr;
+    float eyeHeight = 1.6f;
+};
+
+// Which stash each item lies in at the start of a new game in the house (one engine at a time).
+std::map<std::string, std::string> PlacementOfANewGame() {
+    test_support::GameHarness game({}, "Active_Level");
+    EXPECT_TRUE(
+        game.RunUntil([&] { return game.Engine().GetWorld().FindObjectOfType<Player>() != nullptr; }, 900));
+    game.Frames(5);
+    for (const auto& line : game.Log().Lines())
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    std::map<std::string, std::string> placement;
+    for (Item* item : game.Engine().GetWorld().FindObjectsOfType<Item>(true)) {
+        const engine::Transform* parent = item->GetTransform().Parent();
+        const std::string name = item->GetGameObject().Name();
+        if (parent && parent->GetGameObject().GetComponent<Stash>())
+            placement[name] = parent->GetGameObject().Name();
+        else
+            EXPECT_TRUE(name == "RedKey" || name == "Sledgehammer") << name << " is in no stash";
+    }
+    return placement;
+}
+
+TEST(HousePlacementTest, EveryShuffledItemLiesInAStashOfItsOwnAndTwoGamesDiffer) {
+    const std::map<std::string, std::string> first = PlacementOfANewGame();
+    EXPECT_EQ(first.size(), 15u) << "every item under Items goes into a stash";
+    std::set<std::string> stashes;
+    for (const auto& [item, stash] : first)
+        EXPECT_TRUE(stashes.insert(stash).second) << item << " shares " << stash;
+    const std::map<std::string, std::string> second = PlacementOfANewGame();
+    EXPECT_EQ(second.size(), first.size());
+    EXPECT_NE(second, first) << "each game hides the items anew";
+}
+
+TEST_F(HouseItemsTest, TheGreenKeyFoundInItsStashOpensTheGarageLock) {
+    Item* key = FindItem(ItemID::GreenKey);
+    ASSERT_NE(key, nullptr);
+    PickUp(*key);
+    ASSERT_NE(Handler("Handler_GarageDoor_Lock"), nullptr);
+    ItemHandler& lock = *Handler("Handler_GarageDoor_Lock");
+    ASSERT_TRUE(lock.IsLocked());
+    UseAt(lock, 0.0f);
+    EXPECT_FALSE(lock.IsLocked());
+    EXPECT_EQ(player->GetInventory()->GetItem(), nullptr) << "a key is used up";
+    EXPECT_EQ(lock.GetLabel(), "");
+}
+
+// The hammer smashes the crate that holds the sledgehammer; three blows of it open the cellar wall.
+TEST_F(HouseItemsTest, TheHammerBreaksTheCrateAndTheSledgehammerInItTakesThreeBlowsToTheWall) {
+    Item* hammer = FindItem(ItemID::Hammer);
+    ASSERT_NE(hammer, nullptr);
+    PickUp(*hammer);
+    ASSERT_NE(Handler("Handler_Crate_2"), nullptr);
+    ItemHandler& crate = *Handler("Handler_Crate_2");
+    UseAt(crate, -3.0f);
+    EXPECT_FALSE(crate.IsLocked());
+    EXPECT_EQ(player->GetInventory()->GetItem(), hammer) << "the hammer serves again";
+    game.Frames(5);
+    EXPECT_FALSE(crate.GetGameObject().ActiveInHierarchy()) << "the crate is smashed";
+
+    game.Program().Input().GetKeyboard().SetKey("r", true);  // drop the hammer
+    game.Frames(1);
+    game.Program().Input().GetKeyboard().SetKey("r", false);
+    game.Frames(30);
+    Item* sledgehammer = FindItem(ItemID::Sledgehammer);
+    ASSERT_NE(sledgehammer, nullptr) << "the crate shows what it held";
+    PickUp(*sledgehammer);
+
+    ASSERT_NE(Handler("Handler_BreakableWall"), nullptr);
+    ItemHandler& wall = *Handler("Handler_BreakableWall");
+    auto* portal = wall.GetGameObject().GetComponent<engine::render::OcclusionPortal>();
+    ASSERT_NE(portal, nullptr);
+    const std::optional<glm::vec3> spot = SpotFacing(wall, -3.0f);
+    ASSERT_TRUE(spot.has_value());
+    StandAndAim(*spot, wall);
+    for (int blow = 1; blow <= 3; ++blow) {
+        SCOPED_TRACE(blow);
+        EXPECT_TRUE(wall.IsLocked());
+        EXPECT_FALSE(portal->IsOpen());
+        PressInteract();
+        EXPECT_EQ(player->GetInventory()->GetItem(), sledgehammer);
+    }
+    EXPECT_FALSE(wall.IsLocked());
+    EXPECT_TRUE(portal->IsOpen()) << "the room behind shows";
+    EXPECT_FALSE(Find("Handlers/Handler_BreakableWall/OriginalView")->ActiveSelf());
+    for (const auto& line : game.Log().Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+}  // namespace
+}  // namespace play_test
