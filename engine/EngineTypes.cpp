@@ -1,9 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/di/Contexts.h"
 #include "engine/fx/FxTypes.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/RenderTypes.h"
@@ -22,6 +24,8 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
     render::RegisterRenderTypes(types);
     ui::RegisterUiTypes(types);
     fx::RegisterFxTypes(types);
+    nav::RegisterNavTypes(types);
+    anim::RegisterAnimTypes(types);
     types.Component<loc::LocalizedText>("LocalizedText");
 }
 

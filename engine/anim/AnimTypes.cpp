@@ -1,0 +1,11 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/Animator.h"
+
+namespace engine::anim {
+
+void RegisterAnimTypes(data::TypeRegistry& types) {
+    types.Component<Animator>("Animator");
+}
+
+}  // namespace engine::anim
