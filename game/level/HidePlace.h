@@ -18,6 +18,7 @@ public:
     BodyPostureType GetBodyPostureType() const { return _bodyPostureType; }
     bool CanUse() const { return _canUse; }
     bool InProcess = false;
+    engine::Handle<engine::Transform> enemyPoint;
     engine::Handle<engine::Transform> enterPlace;
     engine::Handle<engine::Transform> outPlace;
 
@@ -34,7 +35,8 @@ public:
     void Interact() override {}
 
     static void Describe(engine::data::Fields<HidePlace>& fields) {
-        fields.Add("_bodyPostureType", &HidePlace::_bodyPostureType)
+        fields.Add("enemyPoint", &HidePlace::enemyPoint)
+            .Add("_bodyPostureType", &HidePlace::_bodyPostureType)
             .Add("enterPlace", &HidePlace::enterPlace)
             .Add("outPlace", &HidePlace::outPlace)
             .Add("_canUse", &HidePlace::_canUse);
