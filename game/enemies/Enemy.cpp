@@ -27,20 +27,6 @@ using Pellrune::Tools::Extensions::ComponentExtensions;
 using Pellrune::Tools::Extensions::Extensions;
 using Tools::StateMachineBase::FuncPredicate;
 
-void Enemy::Describe(engine::data::Fields<Enemy>& fields) {
-    fields.Add("Head", &Enemy::_head)
-        .Add("_patrolWaitTime", &Enemy::_patrolWaitTime)
-        .Add("_hidePlaceWaitTime", &Enemy::_hidePlaceWaitTime)
-        .Add("_enemyConfig", &Enemy::_enemyConfig)
-        .Add("_patrolPoints", &Enemy::_patrolPoints)
-        .Add("_canHear", &Enemy::_canHear)
-        .Add("_catchSound", &Enemy::_catchSound)
-        .Add("_hitSound", &Enemy::_hitSound)
-        .Add("Animator", &Enemy::_animator)
-        .Add("EnemyMovement", &Enemy::_enemyMovement)
-        .Add("_playerDetector", &Enemy::_playerDetector);
-}
-
 Enemy::Enemy() = default;
 Enemy::~Enemy() = default;
 

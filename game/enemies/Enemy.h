@@ -82,7 +82,21 @@ public:
 
     nlohmann::ordered_json ReportState() const override;
 
-    static void Describe(engine::data::Fields<Enemy>& fields);
+    // A template so that Ruv and Zelvra, registered by their own names, read the same fields.
+    template <class T>
+    static void Describe(engine::data::Fields<T>& fields) {
+        fields.Add("Head", &Enemy::_head)
+            .Add("_patrolWaitTime", &Enemy::_patrolWaitTime)
+            .Add("_hidePlaceWaitTime", &Enemy::_hidePlaceWaitTime)
+            .Add("_enemyConfig", &Enemy::_enemyConfig)
+            .Add("_patrolPoints", &Enemy::_patrolPoints)
+            .Add("_canHear", &Enemy::_canHear)
+            .Add("_catchSound", &Enemy::_catchSound)
+            .Add("_hitSound", &Enemy::_hitSound)
+            .Add("Animator", &Enemy::_animator)
+            .Add("EnemyMovement", &Enemy::_enemyMovement)
+            .Add("_playerDetector", &Enemy::_playerDetector);
+    }
 
 protected:
     virtual void BuildStates(EnemyStates::EnemyPatrolState& patrolState,
