@@ -38,17 +38,20 @@ constexpr float kStep = 0.02f;
 
 // A pursuer's body as the level would hold it: agent, animator, mover, detector and the pursuer
 // (of `type`) under a start point at the origin, facing -z, its head 1.6 m up.
-inline json Pursuer(const std::string& type, const json& enemyFields = json::object()) {
+inline json Pursuer(const std::string& type, const json& enemyFields = json::object(),
+                    bool detectorFirst = false) {
     json fields = {{"Head", {{"ref", "pursuer/Head"}}},
                    {"Animator", {{"ref", "pursuer"}}},
                    {"EnemyMovement", {{"ref", "pursuer"}}},
                    {"_playerDetector", {{"ref", "pursuer"}}}};
     fields.update(enemyFields);
-    const json components = {{{"type", "NavMeshAgent"}, {"fields", {{"radius", 0.3}}}},
-                             {{"type", "Animator"}},
-                             {{"type", "EnemyMovement"}, {"fields", {{"_animator", {{"ref", "pursuer"}}}}}},
-                             {{"type", type}, {"fields", fields}},
-                             {{"type", "PlayerDetector"}}};
+    json components = {{{"type", "NavMeshAgent"}, {"fields", {{"radius", 0.3}}}},
+                       {{"type", "Animator"}},
+                       {{"type", "EnemyMovement"}, {"fields", {{"_animator", {{"ref", "pursuer"}}}}}}};
+    const json enemy = {{"type", type}, {"fields", fields}};
+    const json detector = {{"type", "PlayerDetector"}};
+    components.push_back(detectorFirst ? detector : enemy);
+    components.push_back(detectorFirst ? enemy : detector);
     const json body = {{"name", "Pursuer"},
                        {"id", "pursuer"},
                        {"components", components},

@@ -117,6 +117,29 @@ TEST_F(EnemyGraphTest, EachConditionLeadsToItsNextState) {
     EXPECT_TRUE(player->IsUnderAttack);
 }
 
+// The detector clears the flags the pursuer reads, so the pursuer hears of the hiding first,
+// whichever of the two the body lists first, and also after a restart.
+TEST_F(EnemyGraphTest, ThePursuerSeesThePlayerHideBeforeItsDetectorForgets) {
+    for (const bool detectorFirst : {false, true}) {
+        SCOPED_TRACE(detectorFirst);
+        player = &MakePlayer(kFarAway);
+        enemy = &StartPursuer(
+            Pursuer("Enemy", {{"_patrolPoints", {{"resource", "Patrol/Two"}}}}, detectorFirst), *player);
+        HidePlace& place =
+            *Build({{"name", "Box"}, {"components", {{{"type", "HidePlace"}}}}}).GetComponent<HidePlace>();
+        ShowPlayer();
+        ASSERT_TRUE(enemy->GetPlayerDetector()->CanSeePlayer);
+        Player::OnEnteredHidePlace.Raise(place);
+        EXPECT_EQ(enemy->SeenHidePlace.Get(), &place);
+        EXPECT_FALSE(enemy->GetPlayerDetector()->CanSeePlayer) << "the detector forgets at once";
+        EXPECT_FALSE(enemy->GetPlayerDetector()->CanDetectPlayer());
+        world.Destroy(enemy->GetTransform().Parent()->GetGameObject());
+        world.Destroy(player->GetGameObject());
+        world.Destroy(place.GetGameObject());
+        Steps(1);
+    }
+}
+
 TEST_F(EnemyGraphTest, AGhostOnlyFollowsNoiseAndNeverChases) {
     difficulty->SetGhostMode(true);
     Start();
