@@ -4,8 +4,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "game/enemies/EnemyAnimation.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyAnimation.h"
 #include "game/enemies/movement/BodyTurn.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/framework/sound/SoundMediator.h"

@@ -1,7 +1,7 @@
 #include "game/enemies/states/EnemyChaseState.h"
 
-#include "game/enemies/Ruv.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/Ruv.h"
 #include "game/level/HidePlace.h"
 #include "game/player/Player.h"
 
