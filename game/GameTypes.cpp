@@ -1,8 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "engine/di/Container.h"
-#include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyStaticData.h"
+#include "game/enemies/EnemyTypes.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/infrastructure/GlobalInstaller.h"
 #include "game/framework/infrastructure/LevelInstaller.h"
@@ -109,14 +108,6 @@ void RegisterLevelProps(engine::data::TypeRegistry& types) {
     types.Component<DestructibleCrate>("DestructibleCrate");
 }
 
-void RegisterEnemies(engine::data::TypeRegistry& types) {
-    using namespace Quorvane::Gameplay::Enemies;
-    types.Record<EnemyConfig>("EnemyConfig");
-    types.Record<PlayerDetectorConfig>("PlayerDetectorConfig");
-    types.Record<EnemyStaticData>("EnemyStaticData");
-    types.Component<Enemy>("Enemy");
-}
-
 void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
@@ -134,7 +125,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     RegisterPlayer(types);
     RegisterLevel(types);
     RegisterLevelProps(types);
-    RegisterEnemies(types);
+    Quorvane::Gameplay::Enemies::RegisterEnemyTypes(types);
     RegisterUI(types);
 }
 

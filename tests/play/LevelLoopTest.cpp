@@ -55,10 +55,10 @@ std::unique_ptr<AssetCopy> LevelWithAPursuer() {
     auto copy = std::make_unique<TestRoomAssets>();
     nlohmann::json scene;
     std::ifstream(copy->File("Scenes/Active_Level.json")) >> scene;
-    scene["objects"].push_back({{"name", "Pursuer"},
-                                {"id", "pursuer"},
-                                {"position", {kPursuerStart.x, kPursuerStart.y, kPursuerStart.z}},
-                                {"components", {{{"type", "Enemy"}}}}});
+    scene["objects"].push_back(
+        {{"name", "PursuerStart"},
+         {"position", {kPursuerStart.x, kPursuerStart.y, kPursuerStart.z}},
+         {"children", {{{"name", "Pursuer"}, {"id", "pursuer"}, {"components", {{{"type", "Enemy"}}}}}}}});
     for (nlohmann::json& object : scene["objects"]) {
         if (object.value("id", "") == "logic")
             object["components"][0]["fields"]["_enemies"] = {{{"ref", "pursuer"}}};

@@ -1,13 +1,26 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "game/enemies/states/EnemyBaseState.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
 
-// Stand-in for the chase state: only its process-wide event, true when a chase starts, false when it ends.
-class EnemyChaseState {
+// Runs after the player; its entry and exit say so to the whole game.
+class EnemyChaseState final : public EnemyBaseState {
 public:
+    // True when a pursuer starts chasing, false when it stops; no count of chasing pursuers is kept.
     inline static engine::Event<bool> ChasingChangedEvent;
+
+    EnemyChaseState(Enemies::Enemy& enemy, engine::anim::Animator* animator, engine::Transform* player);
+
+    void Enter() override;
+    void Exit() override;
+    void OnFixedUpdate() override;
+
+private:
+    engine::Handle<engine::Transform> _player;
 };
 
 }  // namespace Quorvane::Gameplay::Enemies::EnemyStates

@@ -13,6 +13,7 @@
 #include "engine/render/OcclusionPortal.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Wobble.h"
+#include "game/enemies/movement/IEnemyOpenableDoor.h"
 #include "game/framework/sound/SoundMediator.h"
 #include "game/level/ItemHandler.h"
 #include "game/player/Highlighter.h"
@@ -22,7 +23,10 @@ namespace Quorvane::Gameplay {
 
 // A hinged or sliding door, barred by item handlers until all of them are used. `IsOpen` changes
 // only when a movement ends, so a moving door reports the state it is leaving.
-class Door : public engine::Component, public IInteractable, public engine::data::StateReporter {
+class Door : public engine::Component,
+             public IInteractable,
+             public Enemies::IEnemyOpenableDoor,
+             public engine::data::StateReporter {
 public:
     static constexpr float kLockHighlightSeconds = 3.0f;
 
@@ -39,7 +43,7 @@ public:
     void Interact() override;
 
     // True while a handler of `_locks` is locked; the first such one is highlighted.
-    bool CheckLocks();
+    bool CheckLocks() override;
     // Closes an open door that is at rest, for a pursuer near it; locks are not consulted.
     void EnemyAutoClose();
     // The end of a movement: the door is in its other state and at rest.
@@ -48,7 +52,8 @@ public:
     bool IsOpen() const { return _isOpen; }
     bool InProcess() const { return _inProcess; }
     bool IsLocked() { return CheckLocks(); }
-    bool AutoOpen() const { return _autoOpen; }
+    bool AutoOpen() const override { return _autoOpen; }
+    bool IsDoorOpen() const override { return _isOpen; }
     bool CanEnemyUnlock() const { return _canEnemyUnlock; }
 
     nlohmann::ordered_json ReportState() const override;

@@ -2,6 +2,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "engine/physics/SphereCollider.h"
+#include "game/enemies/Enemy.h"
 #include "game/level/props/FallingObject.h"
 #include "game/level/props/FallingObjectPlaceholder.h"
 #include "tests/game/level/PropsFixture.h"
@@ -12,15 +13,6 @@ namespace {
 using engine::physics::Rigidbody;
 using Quorvane::Gameplay::FallingObject;
 using Quorvane::Gameplay::FallingObjectPlaceholder;
-
-// Stands in for a pursuer: what it does when its trigger contact with a placeholder begins.
-class PursuerStandIn final : public engine::Component {
-public:
-    void OnTriggerEnter(engine::Collider& other) override {
-        if (auto* placeholder = other.GetGameObject().GetComponent<FallingObjectPlaceholder>())
-            placeholder->PutItBack();
-    }
-};
 
 nlohmann::json Vase(const std::string& name, bool useGravity = true) {
     return {{"name", name},
@@ -49,7 +41,7 @@ protected:
         object.GetTransform().SetPosition({20, 0.5f, 0});
         object.AddComponent<Rigidbody>().SetIsKinematic(true);
         object.AddComponent<engine::physics::SphereCollider>().SetRadius(0.3f);
-        object.AddComponent<PursuerStandIn>();
+        object.AddComponent<Quorvane::Gameplay::Enemies::Enemy>();
         return object;
     }
     void WalkTo(const glm::vec3& position) { pursuer.GetTransform().SetPosition(position); }

@@ -16,7 +16,7 @@ protected:
         BuildLevel();
         Frames(1);
     }
-    Enemy& Pursuer(const std::string& name) const { return Part<Enemy>(name); }
+    Enemy& Pursuer(const std::string& name) const { return Part<Enemy>(name + "Start/" + name); }
     bool HintShown() const { return HintButton().GetGameObject().ActiveSelf(); }
     // Whether a fade of the panel runs now; it is stopped by asking.
     bool PanelFading() const { return engine::tween::KillAll(Panel()) > 0; }
@@ -230,7 +230,7 @@ TEST_F(LevelLogicTest, ACatchFadesTheAmbienceOutFourSecondsLater) {
 TEST_F(LevelLogicTest, TheSecondTickShowsNothingWithOrWithoutAChase) {
     for (const bool chasing : {false, true}) {
         SCOPED_TRACE(chasing);
-        Part<Enemy>("Ruv").IsChasingPlayer = chasing;
+        Pursuer("Ruv").IsChasingPlayer = chasing;
         environment->OnChasingChanged(chasing);
         Seconds(5.1f);
         const float volume = Ambience().Volume();

@@ -56,9 +56,13 @@ inline nlohmann::json SmallLevel() {
     auto item = [](const std::string& id) {
         return json{{"name", id}, {"components", {{{"type", "Item"}, {"fields", {{"_itemID", id}}}}}}};
     };
+    // A pursuer stands at the origin of its start point, where a respawn puts it back.
     auto enemy = [](const std::string& name, const json& position) {
-        return json{
-            {"name", name}, {"id", name}, {"position", position}, {"components", {{{"type", "Enemy"}}}}};
+        const json fields = {{"EnemyMovement", {{"ref", name}}}};
+        const json components = {
+            {{"type", "NavMeshAgent"}}, {{"type", "EnemyMovement"}}, {{"type", "Enemy"}, {"fields", fields}}};
+        const json pursuer = {{"name", name}, {"id", name}, {"components", components}};
+        return json{{"name", name + "Start"}, {"position", position}, {"children", {pursuer}}};
     };
     return json{
         {"name", "Level"},

@@ -1,0 +1,41 @@
+#include "game/enemies/states/EnemyChaseState.h"
+
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Ruv.h"
+#include "game/level/HidePlace.h"
+#include "game/player/Player.h"
+
+namespace Quorvane::Gameplay::Enemies::EnemyStates {
+
+EnemyChaseState::EnemyChaseState(Enemies::Enemy& enemy, engine::anim::Animator* animator,
+                                 engine::Transform* player)
+    : EnemyBaseState(enemy, animator), _player(player) {}
+
+void EnemyChaseState::Enter() {
+    _enemy.IsChasingPlayer = true;
+    ChasingChangedEvent.Raise(true);
+    if (auto* ruv = dynamic_cast<Ruv*>(&_enemy))
+        ruv->CallZelvra();
+}
+
+void EnemyChaseState::OnFixedUpdate() {
+    if (const engine::Transform* player = _player.Get())
+        _enemy.SetDestination(player->Position());
+}
+
+void EnemyChaseState::Exit() {
+    if (!_enemy.SeenHidePlace && _enemy.CanHear()) {
+        glm::vec3 point = _player ? _player->Position() : _enemy.LastSawPoint;
+        const Player* player = _enemy.GetPlayer();
+        if (const HidePlace* hidePlace = player ? player->GetHidePlace() : nullptr;
+            hidePlace && hidePlace->enemyPoint)
+            point = hidePlace->enemyPoint->Position();
+        _enemy.LastSawPoint = point;
+        _enemy.NeedCheckLastSawPoint = true;
+        _enemy.OnLastSawPointChanged.Raise(point);
+    }
+    _enemy.IsChasingPlayer = false;
+    ChasingChangedEvent.Raise(false);
+}
+
+}  // namespace Quorvane::Gameplay::Enemies::EnemyStates

@@ -1,0 +1,66 @@
+#include "game/enemies/states/EnemyCheckLastSawPointState.h"
+
+#include "engine/core/Transform.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/framework/tools/MyUtils.h"
+#include "game/level/HidePlace.h"
+
+namespace Quorvane::Gameplay::Enemies::EnemyStates {
+
+EnemyCheckLastSawPointState::EnemyCheckLastSawPointState(Enemies::Enemy& enemy,
+                                                         engine::anim::Animator* animator,
+                                                         EnemyMovement& enemyMovement, float waitTime)
+    : EnemyBaseState(enemy, animator), _enemyMovement(&enemyMovement), _waitTimer(waitTime) {}
+
+EnemyCheckLastSawPointState::~EnemyCheckLastSawPointState() {
+    Unhook();
+}
+
+void EnemyCheckLastSawPointState::Enter() {
+    glm::vec3 target = _enemy.LastSawPoint;
+    const HidePlace* seen = _enemy.SeenHidePlace.Get();
+    if (seen && seen->enemyPoint) {
+        target = seen->enemyPoint->Position();
+    } else {
+        _newPointToken =
+            _enemy.OnLastSawPointChanged.Subscribe([this](glm::vec3 point) { OnLastSawPointChanged(point); });
+    }
+    _enemy.SetDestination(target);
+    if (EnemyMovement* movement = _enemyMovement.Get())
+        _arrivalToken = movement->DestinationReachedEvent().Subscribe([this] { _waitTimer.Start(); });
+    _waitToken = _waitTimer.OnTimerFinished.Subscribe([this] { _enemy.NeedCheckLastSawPoint = false; });
+}
+
+void EnemyCheckLastSawPointState::Exit() {
+    _waitTimer.Stop();
+    _enemy.NeedCheckLastSawPoint = false;
+    Unhook();
+}
+
+void EnemyCheckLastSawPointState::OnFixedUpdate() {
+    _waitTimer.Tick(FixedDeltaTime());
+}
+
+void EnemyCheckLastSawPointState::OnLastSawPointChanged(const glm::vec3& point) {
+    if (IsCloseEnough(point))
+        return;
+    _waitTimer.Stop();
+    _enemy.SetDestination(point);
+}
+
+bool EnemyCheckLastSawPointState::IsCloseEnough(const glm::vec3& point) const {
+    const EnemyMovement* movement = _enemyMovement.Get();
+    return movement && Tools::MyUtils::IsDistanceLess(_enemy.GetTransform().Position(), point,
+                                                      movement->StoppingDistance());
+}
+
+void EnemyCheckLastSawPointState::Unhook() {
+    if (EnemyMovement* movement = _enemyMovement.Get())
+        movement->DestinationReachedEvent().Unsubscribe(_arrivalToken);
+    _waitTimer.OnTimerFinished.Unsubscribe(_waitToken);
+    _enemy.OnLastSawPointChanged.Unsubscribe(_newPointToken);
+    _arrivalToken = _waitToken = _newPointToken = 0;
+}
+
+}  // namespace Quorvane::Gameplay::Enemies::EnemyStates
