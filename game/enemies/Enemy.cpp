@@ -16,7 +16,7 @@
 #include "game/framework/extensions/ComponentExtensions.h"
 #include "game/framework/extensions/Extensions.h"
 #include "game/framework/sound/SoundMediator.h"
-#include "game/level/HidePlace.h"
+#include "game/level/hiding/HidePlace.h"
 #include "game/level/props/EnemyCaller.h"
 #include "game/level/props/FallingObjectPlaceholder.h"
 #include "game/player/Player.h"

@@ -2,7 +2,7 @@
 
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Ruv.h"
-#include "game/level/HidePlace.h"
+#include "game/level/hiding/HidePlace.h"
 #include "game/player/Player.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {

@@ -4,7 +4,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/framework/tools/MyUtils.h"
-#include "game/level/HidePlace.h"
+#include "game/level/hiding/HidePlace.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
 

@@ -13,6 +13,8 @@
 #include "engine/core/Engine.h"
 #include "engine/data/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavModule.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/tween/TweenModule.h"
 #include "game/GameTypes.h"
@@ -74,6 +76,11 @@ protected:
         difficulty = std::make_unique<Difficulty::DifficultyLevelProvider>(assets);
         difficulty->SetLevelIndex(1);
         staticData.Load();
+        // A wide floor whose top is at y = 0, baked before any pursuer stands on it.
+        GameObject& floor = world.CreateObject("Floor");
+        floor.GetTransform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<engine::physics::BoxCollider>().SetSize({60, 1, 60});
+        nav.Bake();
     }
     ~EnemiesFixture() override { engine.Shutdown(); }
 
@@ -116,6 +123,7 @@ protected:
 
     test_support::LogCapture log;  // first: the engine's last callbacks may still log
     engine::Engine engine;
+    engine::nav::NavModule nav{engine};  // before physics: agents move before the simulation
     engine::physics::PhysicsModule physics;
     engine::tween::TweenModule tweens{engine};
     engine::data::TypeRegistry types;

@@ -29,9 +29,12 @@ TEST_F(EnemiesFixture, OnlyTheHitEventOfTheModelPlaysTheHitOnce) {
     const auto& backend = static_cast<const engine::audio::NullAudioBackend&>(audio->Backend());
     const std::size_t soundsBefore = backend.Plays().size();
 
-    handler.OnAnimationEvent({"Footstep", "", 0.0f});
+    engine::anim::AnimationEvent event;
+    event.name = "Footstep";
+    handler.OnAnimationEvent(event);
     EXPECT_EQ(hits, 0);
-    handler.OnAnimationEvent({"PlayAnimationSound", "", 0.0f});
+    event.name = "PlayAnimationSound";
+    handler.OnAnimationEvent(event);
 
     EXPECT_EQ(hits, 1);
     ASSERT_EQ(backend.Plays().size(), soundsBefore + 1);

@@ -4,7 +4,7 @@
 
 #include "game/enemies/Ruv.h"
 #include "game/enemies/states/EnemyChaseState.h"
-#include "game/level/HidePlace.h"
+#include "game/level/hiding/HidePlace.h"
 #include "game/level/props/EnemyCaller.h"
 #include "tests/game/enemies/EnemiesFixture.h"
 
@@ -104,6 +104,8 @@ TEST_F(EnemyGraphTest, EachConditionLeadsToItsNextState) {
     EXPECT_TRUE(enemy->NeedCheckLastSawPoint);
 
     EXPECT_EQ(Movement().Destination(), kOutOfSight) << "where the player was last";
+    // Off the floor the pursuer stops at its edge; the player goes well beyond its sight meanwhile.
+    player->GetTransform().SetPosition(kOutOfSight * 10.0f);
     Seconds(30.0f);
     EXPECT_EQ(State(), "EnemyPatrolState") << "inspection -> patrol after the wait";
     EXPECT_FALSE(enemy->NeedCheckLastSawPoint);
