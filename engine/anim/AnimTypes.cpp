@@ -1,11 +1,13 @@
 #include "engine/anim/AnimTypes.h"
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 
 namespace engine::anim {
 
 void RegisterAnimTypes(data::TypeRegistry& types) {
     types.Component<Animation>("Animation");
+    types.Component<Animator>("Animator");
 }
 
 }  // namespace engine::anim
