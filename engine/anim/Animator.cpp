@@ -225,11 +225,12 @@ void Animator::Bind() {
                        "', which is not below it; the look-at skips it");
         return found;
     };
-    _lookAtBones = {bone(controller->lookAtBody), bone(controller->lookAtHead), {}};
+    std::vector<Transform*> eyes;
     for (const std::string& eye : controller->lookAtEyes) {
         if (Transform* found = bone(eye))
-            _lookAtBones.eyes.emplace_back(found);
+            eyes.push_back(found);
     }
+    _lookAtPass.Bind(bone(controller->lookAtBody), bone(controller->lookAtHead), eyes);
 }
 
 void Animator::Sample() const {
@@ -277,12 +278,13 @@ void Animator::Advance(float deltaTime, float unscaledDeltaTime) {
         _fadeElapsed += delta;
     }
     const double to = owner.time;
+    _lookAtPass.Undo();
     Sample();
     if (_fading && _fadeElapsed >= _fadeDuration) {
         _current = _next;
         _fading = false;
     }
-    ApplyLookAt(_lookAtBones, _lookAt);
+    _lookAtPass.Apply(_lookAt);
     _lookAt = {};
     RaiseEvents(eventState, from, to);
 }

@@ -103,7 +103,7 @@ private:
     const AnimatorController* _boundFor = nullptr;
     std::vector<ClipBinding> _bindings;
     std::vector<int> _stateBinding;  // index in _bindings per state, -1 for a state without a clip
-    LookAtBones _lookAtBones;
+    LookAtPass _lookAtPass;
     LookAtRequest _lookAt;
 };
 

@@ -20,15 +20,27 @@ struct LookAtRequest {
     bool hasPosition = false;
 };
 
-struct LookAtBones {
-    Handle<Transform> body;
-    Handle<Transform> head;
-    std::vector<Handle<Transform>> eyes;
-};
+// Turns bones' forward (-z) toward a position after the pose is sampled: the body by weight x body of
+// the full turn, then the head (carried by the body) by weight x head of what is left, then the eyes
+// by weight x eyes; none more than clamp x 90 degrees from its animated rotation. The turns are taken
+// back before the next pose, so a bone no clip animates returns to where it was.
+class LookAtPass {
+public:
+    void Bind(Transform* body, Transform* head, const std::vector<Transform*>& eyes);
+    void Apply(const LookAtRequest& request);
+    void Undo();
 
-// Turns each bone's forward (-z) toward the position, after the pose is sampled: the body by
-// weight x body of the full turn, then the head (carried by the body) by weight x head of what is
-// left, then the eyes by weight x eyes; each within the clamp of its own animated rotation.
-void ApplyLookAt(const LookAtBones& bones, const LookAtRequest& request);
+private:
+    struct Bone {
+        Handle<Transform> transform;
+        glm::quat before{1.0f, 0.0f, 0.0f, 0.0f};  // local rotation before the turn
+        bool turned = false;
+    };
+    void Turn(Bone& bone, const glm::quat& animated, const LookAtRequest& request, float part);
+
+    Bone _body;
+    Bone _head;
+    std::vector<Bone> _eyes;
+};
 
 }  // namespace engine::anim
