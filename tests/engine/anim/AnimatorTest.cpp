@@ -197,7 +197,7 @@ TEST_F(AnimatorTest, ATriggerIsConsumedByTheTransitionItFiresAndExitTimeWaits) {
     EXPECT_EQ(animator.CurrentStateName(), "Hit") << "exit time is tested before the frame's step";
     engine.Frame(0.25f);
     EXPECT_EQ(animator.CurrentStateName(), "Idle");
-    Frames(4, 0.25f);
+    Frames(3, 0.25f);  // less than the hit's exit time: a second hit would still be playing
     EXPECT_EQ(animator.CurrentStateName(), "Idle") << "the trigger fired once";
 }
 
