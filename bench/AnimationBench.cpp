@@ -1,7 +1,7 @@
 // The cost of the animation phase: many figures of a dozen joints, each playing a looping clip with a
 // rotation track per joint and a position track on its root, beside a plain loop that writes the same
-// kind of values through the same setters. The allocation counter should read 0: advancing allocates
-// nothing.
+// kind of values through the same setters; and the same figures on animators held in a cross-fade
+// between two such clips. The allocation counter should read 0: advancing allocates nothing.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "bench/AllocationCounter.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationModule.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/Resources.h"
@@ -77,13 +78,18 @@ struct Crowd {
     }
 };
 
-void BM_AnimationPhase(benchmark::State& state) {
-    Crowd crowd;
+// Runs the animation phase once per iteration and counts what it allocates.
+void MeasurePhase(benchmark::State& state, anim::AnimationModule& module) {
     const long before = bench::allocations.load();
     for (auto _ : state)
-        crowd.module.OnAnimate();
+        module.OnAnimate();
     state.counters["allocations_per_frame"] =
         static_cast<double>(bench::allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
+void BM_AnimationPhase(benchmark::State& state) {
+    Crowd crowd;
+    MeasurePhase(state, crowd.module);
     state.counters["tracks"] = kFigures * (kJoints + 1);
 }
 BENCHMARK(BM_AnimationPhase)->Unit(benchmark::kMicrosecond);
@@ -102,5 +108,40 @@ void BM_PlainSlerpLoop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainSlerpLoop)->Unit(benchmark::kMicrosecond);
+
+// Animators that cross-fade from the walk to a second walk, held midway: every joint is sampled twice
+// and blended, each frame.
+struct FadingCrowd {
+    engine::data::TypeRegistry types;
+    engine::data::Resources resources{".", types};
+    engine::Engine engine;
+    anim::AnimationModule module{engine, resources};
+
+    FadingCrowd() {
+        auto controller = std::make_shared<anim::AnimatorController>();
+        controller->name = "Bench";
+        const auto walk = Walk();
+        controller->states.push_back({"Walk", walk, 1.0f, -1, {}});
+        controller->states.push_back({"Run", Walk(), 1.5f, -1, {}});
+        for (int figure = 0; figure < kFigures; ++figure) {
+            engine::GameObject& root = engine.GetWorld().CreateObject("Figure");
+            for (int joint = 0; joint < kJoints; ++joint) {
+                engine::GameObject& child = engine.GetWorld().CreateObject(Joint(joint));
+                child.GetTransform().SetParent(&root.GetTransform(), false);
+            }
+            auto& animator = root.AddComponent<anim::Animator>();
+            animator.controller = controller;
+            animator.CrossFade("Run", 1e6f);  // a fade that never ends
+        }
+        engine.Frame(kFrame);
+    }
+};
+
+void BM_AnimatorCrossFade(benchmark::State& state) {
+    FadingCrowd crowd;
+    MeasurePhase(state, crowd.module);
+    state.counters["animators"] = kFigures;
+}
+BENCHMARK(BM_AnimatorCrossFade)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/core/EnabledList.h"
 #include "engine/core/Engine.h"
@@ -97,6 +98,8 @@ void Animation::Advance(float deltaTime, float unscaledDeltaTime) {
         if (interrupted)
             return;
         OnAnimationEvent.Raise(event);
+        if (self)
+            SendToReceivers(GetGameObject(), event);
         interrupted = !self || _plays != plays;
     });
     if (!interrupted && playing->IsOver(_time) && playing->wrapMode == WrapMode::Once)

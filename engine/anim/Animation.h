@@ -25,7 +25,8 @@ namespace engine::anim {
 //       "useUnscaledTime": false, "speed": 1}}
 //
 // A clip is named by its "name", or by its file's stem. Events that the playhead passes are raised on
-// OnAnimationEvent after the frame's pose is put on the hierarchy.
+// OnAnimationEvent, then handed to every enabled AnimationEventReceiver on this object, after the
+// frame's pose is put on the hierarchy.
 class Animation final : public Component {
 public:
     std::shared_ptr<const AnimationClip> clip;

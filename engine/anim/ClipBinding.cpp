@@ -18,22 +18,31 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& r
     }
 }
 
-void ClipBinding::Sample(double playTime) const {
+void ClipBinding::Sample(double playTime, float weight) const {
     const float time = _clip->ClipTime(playTime);
+    const bool whole = weight >= 1.0f;
     for (const Target& target : _targets) {
         Transform* transform = target.transform.Get();
         if (!transform)
             continue;
         switch (target.track->property) {
-            case TrackProperty::Position:
-                transform->SetLocalPosition(target.track->SampleVector(time));
+            case TrackProperty::Position: {
+                const glm::vec3 value = target.track->SampleVector(time);
+                transform->SetLocalPosition(whole ? value
+                                                  : glm::mix(transform->LocalPosition(), value, weight));
                 break;
-            case TrackProperty::Rotation:
-                transform->SetLocalRotation(target.track->SampleRotation(time));
+            }
+            case TrackProperty::Rotation: {
+                const glm::quat value = target.track->SampleRotation(time);
+                transform->SetLocalRotation(whole ? value
+                                                  : glm::slerp(transform->LocalRotation(), value, weight));
                 break;
-            case TrackProperty::Scale:
-                transform->SetLocalScale(target.track->SampleVector(time));
+            }
+            case TrackProperty::Scale: {
+                const glm::vec3 value = target.track->SampleVector(time);
+                transform->SetLocalScale(whole ? value : glm::mix(transform->LocalScale(), value, weight));
                 break;
+            }
         }
     }
 }

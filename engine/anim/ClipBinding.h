@@ -21,8 +21,10 @@ public:
     const std::shared_ptr<const AnimationClip>& Shared() const { return _clip; }
     int BoundTracks() const { return static_cast<int>(_targets.size()); }
 
-    // Puts the pose at `playTime` (time since the clip started, wrapped by the clip) on the hierarchy.
-    void Sample(double playTime) const;
+    // Puts the pose at `playTime` (time since the clip started, wrapped by the clip) on the hierarchy;
+    // with a `weight` below 1, only that far from each transform's present value toward it (position
+    // and scale by lerp, rotation by slerp), which is how a cross-fade lays one pose over another.
+    void Sample(double playTime, float weight = 1.0f) const;
 
 private:
     struct Target {

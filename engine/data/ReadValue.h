@@ -11,6 +11,7 @@
 //   TemplateRef                          {"template": "Resource/Path"}
 //   std::shared_ptr<const AudioClip>     {"clip": "Sounds/DoorOpen"} from the audio module; null is none
 //   std::shared_ptr<const AnimationClip> "Animations/Open" from the animation module, or a clip in place
+//   std::shared_ptr<const AnimatorController> "Animators/Pursuer" likewise, or a controller in place
 //   loc::LocalizedString                 {"table": "UI", "entry": "key"}; null is the empty reference
 //   std::shared_ptr<const R>             {"resource": "Resource/Path"} of a registered record type
 //   std::optional<V>                     a V; null (or leaving the field out) is none
@@ -40,7 +41,8 @@
 
 namespace engine::anim {
 class AnimationClip;
-}
+class AnimatorController;
+}  // namespace engine::anim
 
 namespace engine::audio {
 class AudioClip;
@@ -62,6 +64,9 @@ std::shared_ptr<const audio::AudioClip> ResolveClip(const nlohmann::json& json, 
 // Defined with the animation clip cache, in engine/anim/ClipLibrary.cpp.
 std::shared_ptr<const anim::AnimationClip> ResolveAnimationClip(const nlohmann::json& json,
                                                                 ReadContext& context, bool& ok);
+// Defined with the controller cache, in engine/anim/ControllerLibrary.cpp.
+std::shared_ptr<const anim::AnimatorController> ResolveAnimatorController(const nlohmann::json& json,
+                                                                          ReadContext& context, bool& ok);
 // Defined with the localised-string reference, in engine/loc/LocalizedString.cpp.
 bool ReadLocalizedString(const nlohmann::json& json, loc::LocalizedString& value, ReadContext& context);
 bool ReadRecordFields(const nlohmann::json& json, void* record, std::type_index type, ReadContext& context);
@@ -189,6 +194,12 @@ bool ReadValue(const nlohmann::json& json, V& value, ReadContext& context) {
     } else if constexpr (std::is_same_v<V, std::shared_ptr<const anim::AnimationClip>>) {
         bool ok = true;
         auto found = ResolveAnimationClip(json, context, ok);
+        if (ok)
+            value = std::move(found);
+        return ok;
+    } else if constexpr (std::is_same_v<V, std::shared_ptr<const anim::AnimatorController>>) {
+        bool ok = true;
+        auto found = ResolveAnimatorController(json, context, ok);
         if (ok)
             value = std::move(found);
         return ok;
