@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/EngineTypes.h"
+#include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SoundManager.h"
@@ -38,6 +39,23 @@ using namespace Quorvane::Gameplay::Enemies;
 
 constexpr float kStep = 0.02f;
 
+// The pursuer's animator with the parameters the game drives, on one still state.
+inline json PursuerAnimator() {
+    const json parameters = {{{"name", "Speed"}, {"type", "float"}},
+                             {{"name", "Patrol"}, {"type", "bool"}},
+                             {{"name", "HitID"}, {"type", "int"}},
+                             {{"name", "HitPlayer"}, {"type", "trigger"}}};
+    const json still = {{"name", "Idle"},
+                        {"clip", {{"name", "Idle"}, {"length", 1.0}, {"tracks", json::array()}}}};
+    return {{"type", "Animator"},
+            {"fields",
+             {{"controller",
+               {{"name", "Pursuer"},
+                {"parameters", parameters},
+                {"states", {still}},
+                {"defaultState", "Idle"}}}}}};
+}
+
 // A pursuer's body as the level would hold it: agent, animator, mover, detector and the pursuer
 // (of `type`) under a start point at the origin, facing -z, its head 1.6 m up.
 inline json Pursuer(const std::string& type, const json& enemyFields = json::object(),
@@ -48,7 +66,7 @@ inline json Pursuer(const std::string& type, const json& enemyFields = json::obj
                    {"_playerDetector", {{"ref", "pursuer"}}}};
     fields.update(enemyFields);
     json components = {{{"type", "NavMeshAgent"}, {"fields", {{"radius", 0.3}}}},
-                       {{"type", "Animator"}},
+                       PursuerAnimator(),
                        {{"type", "EnemyMovement"}, {"fields", {{"_animator", {{"ref", "pursuer"}}}}}}};
     const json enemy = {{"type", type}, {"fields", fields}};
     const json detector = {{"type", "PlayerDetector"}};
@@ -128,6 +146,7 @@ protected:
     engine::tween::TweenModule tweens{engine};
     engine::data::TypeRegistry types;
     engine::data::Resources resources{LATCHKEY_ASSET_DIR, types};
+    engine::anim::AnimationModule animations{engine, resources};
     test_support::TempAssets scratch;
     engine::data::Resources scratchResources{scratch.Root(), types};
     std::unique_ptr<engine::audio::AudioModule> audio;

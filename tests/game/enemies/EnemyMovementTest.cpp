@@ -10,7 +10,7 @@ protected:
     // A mover at the origin facing -z, on an agent of radius 0.2.
     void SetUp() override {
         const json components = {{{"type", "NavMeshAgent"}, {"fields", {{"radius", 0.2}}}},
-                                 {{"type", "Animator"}},
+                                 PursuerAnimator(),
                                  {{"type", "EnemyMovement"}, {"fields", {{"_animator", {{"ref", "body"}}}}}}};
         GameObject& body = Build({{"name", "Body"}, {"id", "body"}, {"components", components}});
         movement = body.GetComponent<EnemyMovement>();
