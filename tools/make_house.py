@@ -1258,9 +1258,9 @@ def under_bed(w, length, h):
 # pieces are its furniture; it opens towards local +z (the out side), and the player faces that way.
 HIDE_PLACES = [
     ("Hide_Wardrobe_Bedroom1_Standing", "Standing", ("wardrobe", 1.2, 0.65, 2.1), -90, (0, 0.05, -0.05),
-     (0, 0.05, 1.0), (0, 0, 0.9)),
+     (0.5, 0.05, 1.3), (0.5, 0, 1.2)),
     ("Hide_Wardrobe_Bedroom2_Standing", "Standing", ("wardrobe", 1.1, 0.6, 2.1), 90, (0, 0.05, -0.02),
-     (0, 0.05, 1.0), (0, 0, 0.9)),
+     (0.5, 0.05, 1.3), (0.5, 0, 1.2)),
     ("Hide_Bed_Bedroom2_Lying", "Lying", ("under_bed", 1.0, 2.0, 0.25), 0, (0, -1.45, 0), (1.1, 0.05, 0),
      (1.0, 0, 0)),
     ("Hide_Box_Garage_Sitting", "Sitting", ("storage_box", 1.0, 0.9, 0.9), 180, (0, 0.1, 0), (0, 0.05, 1.1),
@@ -1279,6 +1279,8 @@ def hide_place_object(marker, posture, shape, yaw, enter, out, enemy):
     ref = lambda child: {"ref": marker + "/" + child}  # noqa: E731
     return {"name": marker, "id": marker, "position": list(marker_position(marker)), "rotation": [0, yaw, 0],
             "layer": INTERACT_LAYER, "components": [
+                # One body: a touch on any of its pieces reaches the hiding place.
+                {"type": "Rigidbody", "fields": {"isKinematic": True}},
                 {"type": "Animation", "fields": {"clips": clips}},
                 {"type": "HidePlace", "fields": {
                     "_bodyPostureType": posture, "enterPlace": ref("EnterPlace"), "outPlace": ref("OutPlace"),
@@ -1323,7 +1325,8 @@ def interactable_object(name, room, x, h, z, yaw, shape, label):
                  {"kind": "Light", "target": lamp, "intensity": intensity, "duration": 0.3, "delay": 2.5},
                  {"kind": "Rotate", "target": ref("Toggle"), "to": [0, 0, 0], "duration": 0.1}]
     return {"name": name, "id": name, "position": [x, y, z], "rotation": [0, yaw, 0], "layer": INTERACT_LAYER,
-            "components": [{"type": "FeedbackSequence", "fields": {"steps": steps}},
+            "components": [{"type": "Rigidbody", "fields": {"isKinematic": True}},
+                           {"type": "FeedbackSequence", "fields": {"steps": steps}},
                            {"type": "SimpleInteract", "fields": {
                                "_labelLocalizedString": {"table": "Doors", "entry": label},
                                "_onUsedFeedback": {"ref": name}}}],
