@@ -1293,7 +1293,8 @@ def hide_place_object(marker, posture, shape, yaw, enter, out, enemy):
 # Simple interactables: (name, room, x, y above the floor, z, yaw, shape, label entry in "Doors").
 INTERACTABLES = [
     ("Drawer_Kitchen", "Kitchen", -5.0, 0.7, -5.26, 0, "drawer", "interact/drawer"),
-    ("Drawer_Bedroom2_Desk", "Bedroom2", -4.0, 0.62, 0.72, 0, "drawer", "interact/drawer"),
+    # Kept a metre from every stash, so that reaching for an item never pulls a drawer instead.
+    ("Drawer_Bathroom_Cabinet", "Bathroom", -7.39, 0.6, 2.1, 90, "drawer", "interact/drawer"),
     ("LightSwitch_Bedroom2", "Bedroom2", -2.12, 1.3, 4.8, -90, "switch", "interact/light_switch"),
 ]
 # The lamp each switch works.
@@ -1334,15 +1335,14 @@ def interactable_object(name, room, x, h, z, yaw, shape, label):
 
 
 def broken_door_object():
-    """An old door leaning on the cellar's west shelves; a touch knocks it over with a bang."""
+    """An old door leaning by the cellar doorway; a touch knocks it over and calls the pursuers."""
     return {"name": "BrokenDoor_Cellar", "id": "BrokenDoor_Cellar", "position": [-6.9, -3.0 + 1.0, -1.9],
             "rotation": [0, 90, 12], "layer": INTERACT_LAYER, "components": [
                 {"type": "BoxCollider", "fields": {"size": [0.8, 2.0, 0.05]}},
                 {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 15}},
                 {"type": "MeshRenderer", "fields": {"size": [0.8, 2.0, 0.05], "color": rgba(tinted(DOOR_WOOD, "DarkWood")),
                                                     **texture_fields("DarkWood")}},
-                {"type": "Highlighter"}, {"type": "BrokenDoor"},
-                {"type": "DropCaller", "fields": {"_noiseSounds": [{"clip": "Sounds/DoorShut"}]}}]}
+                {"type": "Highlighter"}, {"type": "BrokenDoor"}]}
 
 
 def car_body():

@@ -147,19 +147,23 @@ protected:
         StandAndAim(*spot, target);
         PressInteract();
     }
-    // Picks the item up where it lies; one in a stash that no standing spot sees (under a bed) is moved
-    // to the hall's side table first, so the run does not hang on the shuffle.
+    // Picks the item up where it lies; one in a stash where no standing spot sees it (under a bed) or
+    // the reach meets something else first (the shelf over it) is moved to the hall's side table, so the
+    // run does not hang on the shuffle.
     void PickUp(Item& item) {
-        float floorY = std::floor(item.GetTransform().Position().y / 3.0f + 0.05f) * 3.0f;
-        if (!SpotFacing(item, floorY)) {
+        const float floorY = std::floor(item.GetTransform().Position().y / 3.0f + 0.05f) * 3.0f;
+        if (SpotFacing(item, floorY)) {
+            UseAt(item, floorY);
+            game.Frames(20);  // the flight into the hand
+        }
+        if (player->GetInventory()->GetItem() != &item) {
             engine::GameObject* table = Find("Stashes/Stash_Hall_SideTable");
             ASSERT_NE(table, nullptr);
             item.PutInStash(table->GetTransform());
             game.Frames(2);
-            floorY = 0.0f;
+            UseAt(item, 0.0f);
+            game.Frames(20);
         }
-        UseAt(item, floorY);
-        game.Frames(20);  // the flight into the hand
         ASSERT_EQ(player->GetInventory()->GetItem(), &item) << item.GetGameObject().Name();
     }
 
