@@ -63,6 +63,8 @@ ROOMS = {
     "BasementStorage": ("Basement", (-8, -2, 1.5, 6), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
     # Behind the cellar's breakable east wall, under the hall.
     "BasementNiche": ("Basement", (-2, -0.5, -4, -2), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
+    # Behind the secret bookcase on the storage's east wall, under the hall.
+    "BasementHidden": ("Basement", (-2, -0.5, 3, 4.5), (0.34, 0.29, 0.26), DIRT, "Dirt", []),
 }
 
 # Every ceiling: the lower half of the slab over a room.
@@ -125,10 +127,14 @@ WALLS = [
     ("Basement", "z", 1.5, -8, -2, ("BasementStairs", "BasementStorage"), [door(-7.35, "Doorway_BasementStorage_Stairs",
                                                                              width=1.0)]),
     ("Basement", "x", -8, -6, 6, (None, None), []),
-    ("Basement", "x", -2, -6, 6, (None, None), [door(-3, "Opening_BreakableWall", width=1.2, height=2.0)]),
+    ("Basement", "x", -2, -6, 6, (None, None), [door(-3, "Opening_BreakableWall", width=1.2, height=2.0),
+                                              door(3.75, "Doorway_SecretDoor", width=1.1, height=2.0)]),
     ("Basement", "z", -4, -2, -0.5, (None, "BasementNiche"), []),
     ("Basement", "z", -2, -2, -0.5, ("BasementNiche", None), []),
     ("Basement", "x", -0.5, -4, -2, ("BasementNiche", None), []),
+    ("Basement", "z", 3, -2, -0.5, (None, "BasementHidden"), []),
+    ("Basement", "z", 4.5, -2, -0.5, ("BasementHidden", None), []),
+    ("Basement", "x", -0.5, 3, 4.5, ("BasementHidden", None), []),
 ]
 # Basement outer walls belong to whichever basement room they pass.
 BASEMENT_SPANS = [("BasementCellar", -6, -1), ("BasementStairs", -1, 1.5), ("BasementStorage", 1.5, 6)]
@@ -247,9 +253,7 @@ piece("Bathroom", "Bath", -7.2, 4.0, [part(-0.35, 0, 0, 0.08, 0.55, 1.7, WHITE, 
                                       part(0.35, 0, 0, 0.08, 0.55, 1.7, WHITE, "SideEast"),
                                       part(0, 0, -0.81, 0.62, 0.55, 0.08, WHITE, "EndNorth"),
                                       part(0, 0, 0.81, 0.62, 0.55, 0.08, WHITE, "EndSouth"),
-                                      part(0, 0, 0, 0.62, 0.12, 1.54, WHITE, "Bottom"),
-                                      part(0, 0.12, 0, 0.62, 0.3, 1.54, (0.12, 0.16, 0.12), "Water",
-                                           solid=False)])
+                                      part(0, 0, 0, 0.62, 0.12, 1.54, WHITE, "Bottom")])
 piece("Bathroom", "Basin", -4.5, 5.7, [part(0, 0, 0, 0.2, 0.8, 0.2, WHITE, "Pedestal"),
                                        part(0, 0.8, 0, 0.6, 0.12, 0.45, WHITE, "Bowl")])
 piece("Bathroom", "Mirror", -4.5, 5.84, [part(0, 1.3, 0, 0.5, 0.6, 0.02, (0.22, 0.25, 0.27), solid=False)])
@@ -262,7 +266,6 @@ piece("Garage", "Workbench", 4.5, -5.45, table(2.2, 0.7, 0.9, (0.36, 0.28, 0.18)
       [part(0, 0.9, -0.33, 2.2, 0.9, 0.04, (0.22, 0.20, 0.17), "ToolBoard")])
 piece("Garage", "Shelves", 2.35, -2.5, shelves(0.5, 2.0, 2.2, METAL, "w"))
 piece("Garage", "Tyres", 9.4, -0.6, [part(0, 0.3 * i, 0, 0.65, 0.28, 0.65, BLACK) for i in range(3)])
-piece("Garage", "BigBox", 3.0, -0.6, [part(0, 0, 0, 1.0, 1.0, 0.9, CRATE)])
 piece("Garage", "Barrel", 9.4, -5.4, [part(0, 0.45, 0, 0.6, 0.45, 0.6, (0.25, 0.28, 0.22), mesh="Cylinder")])
 # Landing: a cabinet, and a rail round the stairwell.
 piece("Landing", "Cabinet", -1.65, -1.0, [part(0, 0, 0, 0.4, 0.9, 1.2, CABINET)])
@@ -271,7 +274,6 @@ piece("Landing", "RailSouth", 1.35, 3.0, [part(0, 0, 0, 1.3, 1.0, 0.06, DARK_WOO
 # Bedroom 1: a double bed, a wardrobe, a dresser, the safe.
 piece("Bedroom1", "Bed", -5.0, -4.8, bed(1.6, 2.1, DARK_WOOD, (0.40, 0.36, 0.30)))
 piece("Bedroom1", "Nightstand", -6.2, -5.6, [part(0, 0, 0, 0.45, 0.55, 0.45, CABINET)])
-piece("Bedroom1", "Wardrobe", -2.5, -1.3, [part(0, 0, 0, 0.7, 2.1, 1.4, DARK_WOOD)])
 piece("Bedroom1", "Dresser", -4.5, -0.4, [part(0, 0, 0, 1.2, 0.9, 0.5, CABINET)])
 SAFE = (0.16, 0.18, 0.17)
 piece("Bedroom1", "Safe", -7.5, -0.6, [part(0, 0, 0, 0.6, 0.05, 0.6, SAFE, "Bottom"),
@@ -281,7 +283,6 @@ piece("Bedroom1", "Safe", -7.5, -0.6, [part(0, 0, 0, 0.6, 0.05, 0.6, SAFE, "Bott
                                        part(0, 0, 0.28, 0.6, 0.7, 0.04, SAFE, "SideSouth")])
 # Bedroom 2: a single bed, a wardrobe, a desk with a chair, a shelf, a toy chest.
 piece("Bedroom2", "Bed", -6.5, 1.15, bed(1.0, 2.0, DARK_WOOD, (0.30, 0.34, 0.40)))
-piece("Bedroom2", "Wardrobe", -7.5, 4.0, [part(0, 0, 0, 0.6, 2.1, 1.2, DARK_WOOD)])
 piece("Bedroom2", "Desk", -4.0, 0.45, table(1.2, 0.6, 0.75, CABINET))
 piece("Bedroom2", "Shelf", -6.8, 5.7, shelves(1.2, 0.3, 1.6, CABINET, "s", count=3))
 piece("Bedroom2", "ToyChest", -3.0, 5.5, [part(0, 0, 0, 0.9, 0.5, 0.5, (0.45, 0.22, 0.18))])
@@ -290,7 +291,6 @@ piece("BasementCellar", "Shelves", -7.55, -3.5, shelves(0.5, 2.4, 2.0, (0.30, 0.
 piece("BasementCellar", "Boiler", -2.6, -5.4, [part(0, 0, 0, 0.8, 1.7, 0.8, METAL)])
 piece("BasementCellar", "Barrels", -5.0, -5.45, [part(dx, 0.45, 0, 0.65, 0.45, 0.65, (0.30, 0.22, 0.14), mesh="Cylinder")
                                                 for dx in (-0.4, 0.4)])
-piece("BasementStorage", "Shelves", -2.4, 3.8, shelves(0.5, 2.4, 2.0, (0.30, 0.24, 0.16), "e"))
 piece("BasementNiche", "Ledge", -0.8, -3.0, [part(0, 0, 0, 0.3, 0.9, 0.9, (0.30, 0.24, 0.16))])
 piece("BasementStorage", "BoxStack", -7.3, 5.3, [part(0, 0, 0, 1.0, 0.8, 1.0, CRATE),
                                                  part(0.1, 0.8, 0, 0.7, 0.6, 0.7, CRATE)])
@@ -339,32 +339,15 @@ MARKERS = [
     (S, "Stash_Bathroom_BehindToilet", "Bathroom", -3.6, 0.0, 5.7),
     (S, "Stash_Landing_Cabinet", "Landing", -1.65, 0.9, -1.0),
     (S, "Stash_Landing_WindowSill", "Landing", 0.0, 0.9, -5.75),
-    (S, "Stash_Bedroom1_UnderBed", "Bedroom1", -5.0, 0.0, -4.6),
-    (S, "Stash_Bedroom1_Nightstand", "Bedroom1", -6.2, 0.55, -5.6),
-    (S, "Stash_Bedroom1_Dresser_Drawer", "Bedroom1", -4.5, 0.7, -0.4),
-    (S, "Stash_Bedroom1_WardrobeTop", "Bedroom1", -2.5, 2.1, -1.3),
     (S, "Stash_Bedroom2_UnderBed", "Bedroom2", -6.5, 0.0, 1.3),
     (S, "Stash_Bedroom2_Desk", "Bedroom2", -4.0, 0.75, 0.45),
     (S, "Stash_Bedroom2_Shelf", "Bedroom2", -6.8, 1.07, 5.7),
     (S, "Stash_Bedroom2_ToyChest", "Bedroom2", -3.0, 0.5, 5.5),
-    (S, "Stash_Garage_Workbench", "Garage", 4.0, 0.9, -5.4),
-    (S, "Stash_Garage_Shelf_Top", "Garage", 2.35, 1.65, -2.5),
-    (S, "Stash_Garage_Shelf_Low", "Garage", 2.35, 0.03, -3.0),
-    (S, "Stash_Garage_Tyres", "Garage", 9.4, 0.9, -0.6),
-    (S, "Stash_Garage_BigBox", "Garage", 3.0, 1.0, -0.6),
-    (S, "Stash_Basement_Shelf_1", "BasementCellar", -7.55, 0.5, -4.0),
-    (S, "Stash_Basement_Shelf_2", "BasementCellar", -7.55, 1.5, -3.0),
-    (S, "Stash_Basement_Barrel", "BasementCellar", -5.4, 0.9, -5.45),
-    (S, "Stash_Basement_Boiler", "BasementCellar", -3.2, 0.0, -5.6),
-    (S, "Stash_Basement_Storage_Shelf", "BasementStorage", -2.4, 1.0, 3.3),
-    (S, "Stash_Basement_Storage_Corner", "BasementStorage", -7.6, 0.0, 1.9),
-    (S, "Stash_Basement_Niche_Floor", "BasementNiche", -1.3, 0.0, -3.6),
-    (S, "Stash_Basement_Niche_Ledge", "BasementNiche", -0.8, 0.9, -3.0),
     # Item handlers: locks, sockets, breakers.
-    (H, "Handler_FrontDoor_Lock", "Hall", 0.5, 1.0, 5.8),
-    (H, "Handler_DungeonDoor_Padlock", "Hall", -1.85, 1.1, 0.75),
-    (H, "Handler_GarageDoor_Lock", "Hall", 1.85, 1.0, -4.0),
-    (H, "Handler_Bedroom1Door_Lock", "Landing", -1.85, 1.0, -4.0),
+    (H, "Handler_FrontDoor_Lock", "Hall", 0.78, 1.0, 5.85),
+    (H, "Handler_DungeonDoor_Padlock", "Hall", -1.85, 1.1, 0.9),
+    (H, "Handler_GarageDoor_Lock", "Hall", 1.85, 1.0, -3.8),
+    (H, "Handler_Bedroom1Door_Lock", "Landing", -1.85, 1.0, -3.8),
     (H, "Handler_Safe_Bedroom1", "Bedroom1", -7.2, 0.35, -0.6),
     (H, "Handler_Crate_1", "BasementStorage", -6.8, 0.0, 3.0),
     (H, "Handler_Crate_2", "BasementStorage", -5.6, 0.0, 5.3),
@@ -442,6 +425,7 @@ ROOM_TEXTURES = {
     "Bedroom2": ("WoodFloor", "Wallpaper"), "BasementCellar": ("Concrete", "Brick"),
     "BasementStairs": ("Concrete", "Brick"), "BasementStorage": ("Concrete", "Brick"),
     "BasementNiche": ("Concrete", "Brick"),
+    "BasementHidden": ("Concrete", "Brick"),
 }
 
 
@@ -609,8 +593,8 @@ class House:
                 along = o["at"]
                 position = (along, floor, line) if axis == "z" else (line, floor, along)
                 marker = empty(o["name"], position)
-                if o["name"].startswith("Doorway_"):
-                    # Open until the door that comes later shuts it; deep enough to reach both rooms.
+                if o["name"].startswith("Doorway_") and o["name"] not in DOORWAYS_WITH_DOORS:
+                    # A doorway without a door is always open; doors carry their own portal.
                     size = (o["width"], o["top"], PORTAL_DEPTH) if axis == "z" else (PORTAL_DEPTH, o["top"], o["width"])
                     marker["components"] = [{"type": "OcclusionPortal", "fields": {
                         "centre": [0, o["top"] / 2, 0], "size": list(size), "open": True}}]
@@ -724,16 +708,18 @@ class House:
     def markers(self):
         groups = {}
         for group, name, room, x, h, z in MARKERS:
-            if group in (S, H):
-                continue  # built as stashes and handlers
+            if group in (S, H) or name in BUILT_MARKERS:
+                continue  # built as stashes, handlers, doors, hiding places and mechanisms
             y = (self.floor_y(room) if room else 0.0) + h
             groups.setdefault(group, []).append(empty(name, (x, y, z)))
         return [{"name": group, "children": children} for group, children in groups.items()]
 
-    def front_door_placeholder(self):
-        # Shuts the front doorway until the door itself is built.
-        self.add("Hall", box("FrontDoor_Placeholder", (0, 1.1, 6.0), (1.2, 2.2, 0.12), (0.22, 0.14, 0.09),
-                             texture="DarkWood"))
+    def front_door_boards(self):
+        # The front door opens onto planks nailed across its frame from outside: the way out is the car.
+        boards = [box("Board_%d" % (i + 1), (0, 0.35 + 0.5 * i, 0), (1.5, 0.22, 0.05), (0.30, 0.22, 0.14),
+                      rotation=(0, 0, (-6, 4, -3, 5)[i]), texture="DarkWood") for i in range(4)]
+        boards.append(box("Backing", (0, 1.1, 0.04), (1.3, 2.2, 0.03), (0.05, 0.05, 0.05)))
+        self.add("Hall", empty("FrontDoor_Boards", (0, 0.0, 6.2), boards))
         # The garage shutter is shut for good: the car leaves another way.
         shutter = [box("Shutter", (0, 1.2, 0), (0.1, 2.4, 3.0), (0.30, 0.31, 0.32), texture="Metal")]
         shutter += [box("Rib_%d" % (i + 1), (-0.07, 0.15 + 0.3 * i, 0), (0.03, 0.05, 3.0), (0.24, 0.25, 0.26),
@@ -758,7 +744,7 @@ class House:
         self.walls()
         self.stairs()
         self.furniture()
-        self.front_door_placeholder()
+        self.front_door_boards()
         lamps = self.lamps()
         areas = self.occlusion()
         house = {"name": "House", "children": [{"name": name, "components": [areas[name]], "children": objs}
@@ -1143,6 +1129,347 @@ class Handlers:
     def build_PutToInstalledViewItemInstaller(self, name, item):
         return self.build_ItemInstaller(name, item, keep_item=True)
 
+# ---------------------------------------------------------------------------------------------------
+# Doors, hiding places, simple interactables and mechanisms.
+
+PUSHED_LAYER = 12
+DOOR_WOOD = (0.36, 0.25, 0.16)
+DOOR_THICKNESS = 0.05
+
+# (door, doorway, kind, side, lock handler, auto-open for pursuers, lock text in "Doors").
+# A hinged door hangs at the doorway's low end (smaller coordinate along the wall) and swings into the
+# room on `side` ("low" or "high" across the wall); a sliding door runs on the face of `side` and opens
+# towards the low end. The front door keeps its red-key lock but opens onto boards: it leads nowhere.
+DOORS = [
+    ("Door_Front", "Doorway_Front", "hinged", "low", "Handler_FrontDoor_Lock", False, "door/locked_key"),
+    ("Door_Kitchen", "Doorway_Kitchen_Hall", "hinged", "low", None, True, None),
+    ("Door_Dungeon", "Doorway_Cellarway_Hall", "hinged", "high", "Handler_DungeonDoor_Padlock", True,
+     "door/padlock"),
+    ("Door_Bathroom", "Doorway_Bathroom_Hall", "sliding", "high", None, True, None),
+    ("Door_Garage", "Doorway_Garage_Hall", "hinged", "high", "Handler_GarageDoor_Lock", True, "door/locked_key"),
+    ("Door_LivingRoom", "Doorway_LivingRoom_Hall", "hinged", "high", None, True, None),
+    ("Door_Bedroom1", "Doorway_Bedroom1_Landing", "hinged", "low", "Handler_Bedroom1Door_Lock", True,
+     "door/locked_key"),
+    ("Door_Bedroom2", "Doorway_Bedroom2_Landing", "hinged", "low", None, False, None),
+]
+DOORWAYS_WITH_DOORS = {row[1] for row in DOORS}
+# The first door of the dungeon: its first opening is reported once per installation.
+WATCHED_DOOR = "Door_Dungeon"
+
+
+def doorway(name):
+    """(storey, axis, line, opening, sides) of a named opening in WALLS."""
+    for storey, axis, line, _a, _b, sides, openings in WALLS:
+        for o in openings:
+            if o["name"] == name:
+                return storey, axis, line, o, sides
+    raise KeyError(name)
+
+
+def door_object(name, doorway_name, kind, side, lock, auto_open, lock_text):
+    storey, axis, line, o, _sides = doorway(doorway_name)
+    floor = STOREYS[storey][0]
+    width, height = o["width"], o["top"]
+    # Local +x runs along the wall from the hinge, local z across it.
+    base = 0 if axis == "z" else -90
+    low_end = o["at"] - width / 2
+    face = 0.0 if kind == "hinged" else (INNER / 2 + 0.03) * (1 if side == "high" else -1)
+    at = (low_end, floor, line + face) if axis == "z" else (line + face, floor, low_end)
+    panel = [solid("Panel", (width / 2, height / 2, 0), (width - 0.02, height - 0.02, DOOR_THICKNESS), DOOR_WOOD,
+                   layer=INTERACT_LAYER, texture="DarkWood"),
+             drawn("Knob", (width - 0.12, 1.0, 0), (0.06, 0.04, 0.06), BRASS, mesh="Sphere"),
+             {"name": "SoundPoint", "position": [width / 2, 1.2, 0]}]
+    fields = {"_closedRotation": [0, base, 0], "_openedRotation": [0, base, 0], "_rotatable": kind == "hinged",
+              "_openSound": {"clip": "Sounds/DoorCreak"}, "_closeSound": {"clip": "Sounds/DoorShut"},
+              "_isLockedSound": {"clip": "Sounds/DoorLocked"}, "_soundVolume": 0.8,
+              "_soundSourcePoint": {"ref": name + "/SoundPoint"}, "_locks": [], "_autoOpen": auto_open,
+              "_highlighter": {"ref": name}}
+    if kind == "hinged":
+        swing = {("z", "low"): 90, ("z", "high"): -90, ("x", "low"): -90, ("x", "high"): 90}[(axis, side)]
+        fields["_openedRotation"] = [0, base + swing, 0]
+        # A square about the hinge reaches 0.4 m into both rooms in every pose of the door.
+        portal = {"centre": [0, height / 2, 0], "size": [PORTAL_DEPTH, height, PORTAL_DEPTH]}
+    else:
+        shift = -width
+        fields["_openedPosition"] = [at[0] + shift, at[1], at[2]] if axis == "z" else [at[0], at[1], at[2] + shift]
+        portal = {"centre": [width / 2, height / 2, -face], "size": [width, height, PORTAL_DEPTH]}
+    if lock:
+        fields["_locks"] = [{"ref": lock}]
+    if lock_text:
+        fields["_lockInfoLocalizedString"] = {"table": "Doors", "entry": lock_text}
+    components = [{"type": "Rigidbody", "fields": {"isKinematic": True}},
+                  # Pursuers close the door as they come near (hinge-centred, so it turns with the door).
+                  {"type": "BoxCollider", "fields": {"centre": [0, height / 2, 0], "size": [2.4, height, 2.4],
+                                                     "isTrigger": True}},
+                  {"type": "OcclusionPortal", "fields": dict(portal, open=False)},
+                  {"type": "Highlighter"},
+                  {"type": "Door", "fields": fields}]
+    if name == WATCHED_DOOR:
+        components.append({"type": "DoorOpenAnalyticsSender", "fields": {"_door": {"ref": name}}})
+    return {"name": name, "id": name, "position": list(at), "rotation": [0, base, 0], "layer": INTERACT_LAYER,
+            "components": components, "children": panel}
+
+
+def door_objects():
+    return [door_object(*row) for row in DOORS]
+
+
+# Clips for the hiding places: a door or lid that swings open and shut again as the player passes.
+def swing_clip(name, path, opened):
+    return {"name": name, "length": 0.9, "tracks": [{"path": path, "property": "rotation", "keys": [
+        {"time": 0, "euler": [0, 0, 0]}, {"time": 0.35, "euler": list(opened)}, {"time": 0.9, "euler": [0, 0, 0]}]}]}
+
+
+def wardrobe(w, d, h):
+    """Body along local x (width) and z (depth), its door on the +z face hinged at -x."""
+    t = 0.04
+    body = [solid("Back", (0, h / 2, -d / 2 + t / 2), (w, h, t), DARK_WOOD, layer=INTERACT_LAYER),
+            solid("SideLeft", (-w / 2 + t / 2, h / 2, 0), (t, h, d), DARK_WOOD, layer=INTERACT_LAYER),
+            solid("SideRight", (w / 2 - t / 2, h / 2, 0), (t, h, d), DARK_WOOD, layer=INTERACT_LAYER),
+            solid("Top", (0, h - t / 2, 0), (w, t, d), DARK_WOOD, layer=INTERACT_LAYER),
+            drawn("Rail", (0, h - 0.25, 0), (w - 0.1, 0.02, 0.02), STEEL)]
+    hinge = {"name": "Hinge", "position": [-w / 2, 0, d / 2], "children": [
+        solid("Door", (w / 2, h / 2, -t / 2), (w, h, t), DOOR_WOOD, layer=INTERACT_LAYER, texture="DarkWood"),
+        drawn("Knob", (w - 0.08, 1.0, 0.02), (0.04, 0.04, 0.04), BRASS, mesh="Sphere")]}
+    return body + [hinge], ("Hinge", (0, -100, 0))
+
+
+def storage_box(w, d, h):
+    """A big open box with a lid hinged at its back (-z)."""
+    t = 0.04
+    body = [solid("Bottom", (0, t / 2, 0), (w, t, d), CRATE, layer=INTERACT_LAYER, texture="DarkWood")]
+    body += [solid(n, c, s, CRATE, layer=INTERACT_LAYER, texture="DarkWood") for n, c, s in (
+        ("Front", (0, h / 2, d / 2 - t / 2), (w, h, t)), ("Back", (0, h / 2, -d / 2 + t / 2), (w, h, t)),
+        ("Left", (-w / 2 + t / 2, h / 2, 0), (t, h, d)), ("Right", (w / 2 - t / 2, h / 2, 0), (t, h, d)))]
+    lid = {"name": "Lid", "position": [0, h, -d / 2], "children": [
+        solid("Board", (0, t / 2, d / 2), (w + 0.02, t, d + 0.02), CRATE, layer=INTERACT_LAYER, texture="DarkWood")]}
+    return body + [lid], ("Lid", (-80, 0, 0))
+
+
+def under_bed(w, length, h):
+    """The hiding place is the dark gap under a bed: a valance that lifts as the player slides in."""
+    valance = {"name": "Valance", "position": [w / 2 + 0.01, h, 0], "children": [
+        drawn("Cloth", (0, -h / 2 + 0.02, 0), (0.01, h - 0.04, length - 0.1), (0.30, 0.34, 0.40))]}
+    collider = solid("Gap", (0, h / 2, 0), (w + 0.04, h, length + 0.04), None, layer=INTERACT_LAYER)
+    return [collider, valance], ("Valance", (0, 0, 70))
+
+
+# (marker, posture, shape, yaw, enter (local), out (local), enemy point (local)). The hiding place's own
+# pieces are its furniture; it opens towards local +z (the out side), and the player faces that way.
+HIDE_PLACES = [
+    ("Hide_Wardrobe_Bedroom1_Standing", "Standing", ("wardrobe", 1.2, 0.65, 2.1), -90, (0, 0.05, -0.05),
+     (0.5, 0.05, 1.3), (0.5, 0, 1.2)),
+    ("Hide_Wardrobe_Bedroom2_Standing", "Standing", ("wardrobe", 1.1, 0.6, 2.1), 90, (0, 0.05, -0.02),
+     (0.5, 0.05, 1.3), (0.5, 0, 1.2)),
+    ("Hide_Bed_Bedroom2_Lying", "Lying", ("under_bed", 1.0, 2.0, 0.25), 0, (0, -1.45, 0), (1.1, 0.05, 0),
+     (1.0, 0, 0)),
+    ("Hide_Box_Garage_Sitting", "Sitting", ("storage_box", 1.0, 0.9, 0.9), 180, (0, 0.1, 0), (0, 0.05, 1.1),
+     (0, 0, 1.0)),
+]
+
+
+def hide_place_object(marker, posture, shape, yaw, enter, out, enemy):
+    kind, *size = shape
+    children, (path, opened) = {"wardrobe": wardrobe, "storage_box": storage_box, "under_bed": under_bed}[kind](*size)
+    clips = [swing_clip("Hide", path, opened), swing_clip("Unhide", path, opened)]
+    facing = math.degrees(math.atan2(-out[0], -out[2]))  # forward is -z
+    children += [{"name": "EnterPlace", "position": list(enter), "rotation": [0, facing, 0]},
+                 {"name": "OutPlace", "position": list(out), "rotation": [0, facing, 0]},
+                 {"name": "EnemyPoint", "position": list(enemy)}]
+    ref = lambda child: {"ref": marker + "/" + child}  # noqa: E731
+    return {"name": marker, "id": marker, "position": list(marker_position(marker)), "rotation": [0, yaw, 0],
+            "layer": INTERACT_LAYER, "components": [
+                # One body: a touch on any of its pieces reaches the hiding place.
+                {"type": "Rigidbody", "fields": {"isKinematic": True}},
+                {"type": "Animation", "fields": {"clips": clips}},
+                {"type": "HidePlace", "fields": {
+                    "_bodyPostureType": posture, "enterPlace": ref("EnterPlace"), "outPlace": ref("OutPlace"),
+                    "enemyPoint": ref("EnemyPoint"), "hideSound": {"clip": "Sounds/DoorCreak"},
+                    "unhideSound": {"clip": "Sounds/DoorShut"}, "hidePlaceAnimation": {"ref": marker},
+                    "hidePlaceHideAnimationName": "Hide", "hidePlaceUnhideAnimationName": "Unhide"}}],
+            "children": children}
+
+
+# Simple interactables: (name, room, x, y above the floor, z, yaw, shape, label entry in "Doors").
+INTERACTABLES = [
+    ("Drawer_Kitchen", "Kitchen", -5.0, 0.7, -5.26, 0, "drawer", "interact/drawer"),
+    # Kept a metre from every stash, so that reaching for an item never pulls a drawer instead.
+    ("Drawer_Bathroom_Cabinet", "Bathroom", -7.39, 0.6, 2.1, 90, "drawer", "interact/drawer"),
+    ("LightSwitch_Bedroom2", "Bedroom2", -2.12, 1.3, 4.8, -90, "switch", "interact/light_switch"),
+]
+# The lamp each switch works.
+SWITCHED_LAMP = {"LightSwitch_Bedroom2": "Lamp_Bedroom2"}
+
+
+def interactable_object(name, room, x, h, z, yaw, shape, label):
+    y = STOREYS[ROOMS[room][0]][0] + h
+    ref = lambda child: {"ref": name + "/" + child}  # noqa: E731
+    if shape == "drawer":
+        # Slides out to show that it is empty, and back.
+        children = [{"name": "Front", "children": [
+            solid("Board", (0, 0, 0.02), (0.5, 0.14, 0.03), CABINET, layer=INTERACT_LAYER, texture="DarkWood"),
+            drawn("Tray", (0, -0.02, -0.18), (0.46, 0.1, 0.36), (0.15, 0.11, 0.07)),
+            drawn("Pull", (0, 0, 0.045), (0.12, 0.02, 0.02), STEEL)]}]
+        steps = [{"kind": "Sound", "clip": {"clip": "Sounds/DrawerSlide"}, "atPosition": True, "volume": 0.6},
+                 {"kind": "Move", "target": ref("Front"), "to": [0, 0, 0.3], "duration": 0.4},
+                 {"kind": "Move", "target": ref("Front"), "to": [0, 0, 0], "duration": 0.4, "delay": 0.8}]
+    else:
+        # The toggle flips down and the bulb goes out; a loose wire brings it back.
+        lamp = {"ref": "environment/LevelLight/Lamps/" + SWITCHED_LAMP[name]}
+        intensity = next(lamp_row[4] for lamp_row in LAMPS if lamp_row[0] == room)
+        children = [solid("Plate", (0, 0, 0), (0.08, 0.12, 0.015), WHITE, layer=INTERACT_LAYER),
+                    {"name": "Toggle", "position": [0, 0, 0.012], "children": [
+                        drawn("Lever", (0, 0.015, 0), (0.02, 0.035, 0.015), (0.5, 0.5, 0.48))]}]
+        steps = [{"kind": "Sound", "clip": {"clip": "Sounds/SwitchClick"}, "atPosition": True, "volume": 0.7},
+                 {"kind": "Rotate", "target": ref("Toggle"), "to": [160, 0, 0], "duration": 0.1},
+                 {"kind": "Light", "target": lamp, "intensity": 0, "duration": 0.1},
+                 {"kind": "Light", "target": lamp, "intensity": intensity, "duration": 0.3, "delay": 2.5},
+                 {"kind": "Rotate", "target": ref("Toggle"), "to": [0, 0, 0], "duration": 0.1}]
+    return {"name": name, "id": name, "position": [x, y, z], "rotation": [0, yaw, 0], "layer": INTERACT_LAYER,
+            "components": [{"type": "Rigidbody", "fields": {"isKinematic": True}},
+                           {"type": "FeedbackSequence", "fields": {"steps": steps}},
+                           {"type": "SimpleInteract", "fields": {
+                               "_labelLocalizedString": {"table": "Doors", "entry": label},
+                               "_onUsedFeedback": {"ref": name}}}],
+            "children": children}
+
+
+def broken_door_object():
+    """An old door leaning by the cellar doorway; a touch knocks it over and calls the pursuers."""
+    return {"name": "BrokenDoor_Cellar", "id": "BrokenDoor_Cellar", "position": [-6.9, -3.0 + 1.0, -1.9],
+            "rotation": [0, 90, 12], "layer": INTERACT_LAYER, "components": [
+                {"type": "BoxCollider", "fields": {"size": [0.8, 2.0, 0.05]}},
+                {"type": "Rigidbody", "fields": {"isKinematic": True, "mass": 15}},
+                {"type": "MeshRenderer", "fields": {"size": [0.8, 2.0, 0.05], "color": rgba(tinted(DOOR_WOOD, "DarkWood")),
+                                                    **texture_fields("DarkWood")}},
+                {"type": "Highlighter"}, {"type": "BrokenDoor"}]}
+
+
+def car_body():
+    """The car on the garage's bay, nose west; its sockets (Handlers) sit where its missing parts go."""
+    paint, glass = (0.30, 0.08, 0.07), (0.08, 0.10, 0.12)
+    parts = [solid("Chassis", (0, 0.35, 0), (4.4, 0.12, 1.8), METAL),
+             solid("SideNorth", (0.3, 0.65, -0.86), (3.2, 0.5, 0.08), paint),
+             solid("SideSouth", (0.3, 0.65, 0.86), (3.2, 0.5, 0.08), paint),
+             solid("Bumper", (-2.15, 0.45, 0), (0.1, 0.25, 1.8), STEEL),
+             solid("WingNorth", (-1.65, 0.6, -0.86), (1.1, 0.4, 0.08), paint),
+             solid("WingSouth", (-1.65, 0.6, 0.86), (1.1, 0.4, 0.08), paint),
+             drawn("Bonnet", (-1.49, 1.29, 0), (1.1, 0.05, 1.7), paint, rotation=(0, 0, -45)),
+             drawn("Windscreen", (-0.9, 1.0, 0), (0.05, 0.55, 1.7), glass, rotation=(0, 0, -20)),
+             drawn("EngineBlock", (-1.5, 0.5, 0.35), (0.4, 0.2, 0.4), (0.2, 0.2, 0.2)),
+             drawn("Steering", (-0.5, 0.95, -0.4), (0.35, 0.02, 0.35), BLACK, mesh="Cylinder", rotation=(0, 0, 60)),
+             drawn("SeatDriver", (0.2, 0.55, -0.4), (0.46, 0.2, 0.5), (0.15, 0.12, 0.1)),
+             drawn("SeatDriverBack", (0.45, 0.9, -0.4), (0.1, 0.6, 0.5), (0.15, 0.12, 0.1)),
+             drawn("Boot", (1.55, 0.65, 0), (1.1, 0.5, 1.8), paint)]
+    parts += [drawn("Wheel_%d" % (i + 1), (x, 0.3, z), (0.6, 0.1, 0.6), RUBBER, mesh="Cylinder", rotation=(90, 0, 0))
+              for i, (x, z) in enumerate(((-1.4, -1.0), (-1.4, 1.0), (1.6, -1.0)))]
+    return parts
+
+
+CAR_SOCKETS = ["Handler_Car_Battery", "Handler_Car_CoolerRadiator", "Handler_Car_Fan", "Handler_Car_Seat",
+               "Handler_Car_Water_Container", "Handler_Car_Wheel"]
+
+
+def mechanism_objects():
+    car = {"name": "Mechanism_Car", "id": "Mechanism_Car", "position": list(marker_position("Mechanism_Car")),
+           "layer": INTERACT_LAYER, "components": [
+               # The touch is on the boot: the sockets are aimed at on their own.
+               {"type": "BoxCollider", "fields": {"centre": [1.55, 0.65, 0], "size": [1.1, 0.5, 1.8]}},
+               {"type": "FeedbackSequence", "fields": {"steps": [
+                   {"kind": "Sound", "clip": {"clip": "Sounds/CarStart"}, "atPosition": True},
+                   {"kind": "CameraShake", "amplitude": 0.03, "duration": 0.6}]}},
+               {"type": "EscapeConstructor", "fields": {
+                   "_locks": [{"ref": h} for h in CAR_SOCKETS],
+                   "_lockedLocalized": {"table": "Default", "entry": "locked/car"},
+                   "_onUnlockedFeedback": {"ref": "Mechanism_Car"},
+                   "_unlockedSound": {"clip": "Sounds/CarStart"}}}],
+           "children": car_body()}
+    bath = {"name": "Mechanism_Bath", "id": "Mechanism_Bath", "position": list(marker_position("Mechanism_Bath")),
+            "layer": INTERACT_LAYER, "components": [
+                {"type": "BoxCollider", "fields": {"centre": [0, 0.5, 0], "size": [0.62, 0.1, 1.54]}},
+                {"type": "BathConstructor", "fields": {
+                    "_locks": [{"ref": "Handler_Bath_DrainTap"}],
+                    "_lockedLocalized": {"table": "Default", "entry": "locked/bath"},
+                    "_installedView": {"ref": "Handler_Bath_DrainTap/InstalledView"},
+                    "_water": {"ref": "Mechanism_Bath/Water"}, "_lowWaterLevelY": 0.13,
+                    "_drainSound": {"clip": "Sounds/Drain"}, "_rotation": [360, 0, 0]}}],
+            "children": [{"name": "Water", "position": [0, 0.42, 0], "children": [
+                drawn("Surface", (0, 0, 0), (0.6, 0.02, 1.52), (0.12, 0.16, 0.12))]},
+                drawn("Duck", (0.1, 0.16, 0.4), (0.08, 0.08, 0.08), (0.7, 0.6, 0.1), mesh="Sphere")]}
+    # The bookcase over the secret doorway, hinged at its south end; it swings out into the storage.
+    wood = (0.30, 0.24, 0.16)
+    case = [drawn("Back", (-0.02, 1.0, -0.65), (0.04, 2.0, 1.3), wood),
+            drawn("SideNorth", (-0.2, 1.0, -1.28), (0.4, 2.0, 0.04), wood),
+            drawn("SideSouth", (-0.2, 1.0, -0.02), (0.4, 2.0, 0.04), wood)]
+    case += [drawn("Shelf_%d" % (i + 1), (-0.2, 0.02 + 0.5 * i, -0.65), (0.4, 0.03, 1.3), wood) for i in range(5)]
+    case += [drawn("Books_%d" % (i + 1), (-0.2, 0.18 + 0.5 * i, -0.65 + 0.2 * (i % 3 - 1)), (0.3, 0.28, 0.5),
+                   (0.35 - 0.05 * i, 0.15 + 0.04 * i, 0.12)) for i in range(4)]
+    secret = {"name": "Mechanism_SecretDoor", "id": "Mechanism_SecretDoor", "position": [-2.1, -3.0, 4.4],
+              "layer": INTERACT_LAYER, "components": [
+                  {"type": "Rigidbody", "fields": {"isKinematic": True}},
+                  {"type": "BoxCollider", "fields": {"centre": [-0.2, 1.0, -0.65], "size": [0.4, 2.0, 1.3]}},
+                  {"type": "SecretDoorConstructor", "fields": {
+                      "_locks": [{"ref": "Handler_SecretDoor_Skull"}, {"ref": "Handler_SecretDoor_Candle"}],
+                      "_lockedLocalized": {"table": "Default", "entry": "locked/secret_door"},
+                      "_openedRotation": [0, 90, 0], "_openSound": {"clip": "Sounds/DoorCreak"},
+                      "_duration": 3}}],
+              "children": case}
+    return [car, bath, secret]
+
+
+# Markers that now stand as the real thing (the rest stay empty markers for later pieces).
+BUILT_MARKERS = {row[0] for row in DOORS} | {row[0] for row in HIDE_PLACES} | \
+    {"Mechanism_Car", "Mechanism_Bath", "Mechanism_SecretDoor", "Door_Secret"}
+
+
+def hidden_room_contents():
+    """What waits behind the bookcase: an old chest and a lantern that still glows."""
+    y = STOREYS["Basement"][0]
+    return [box("OldChest", (-1.0, y + 0.25, 4.1), (0.7, 0.5, 0.45), CRATE, texture="DarkWood"),
+            drawn("Lantern", (-0.8, y + 0.6, 3.3), (0.12, 0.2, 0.12), (1.0, 0.7, 0.3), emission=(0.8, 0.5, 0.2))]
+
+
+# ---------------------------------------------------------------------------------------------------
+# Winnability: every shuffled item must lie where the player gets without any item. Rooms behind a
+# door with a lock, a breakable wall or a mechanism take no stashes; they hold only fixed items.
+
+# Open ways between rooms beside the doorways: the stairs and the basement's doorless openings.
+OPEN_WAYS = [("Hall", "Landing"), ("Cellarway", "BasementStairs"), ("BasementStairs", "BasementCellar"),
+             ("BasementStairs", "BasementStorage")]
+# Ways that something has to open first: (room, room, what).
+BARRED_WAYS = [("BasementCellar", "BasementNiche", "Handler_BreakableWall"),
+               ("BasementStorage", "BasementHidden", "Mechanism_SecretDoor")]
+
+
+def rooms_reached_without_items(start="Hall"):
+    ways = list(OPEN_WAYS)
+    for _name, doorway_name, _kind, _side, lock, *_rest in DOORS:
+        sides = doorway(doorway_name)[4]
+        if lock is None and None not in sides:
+            ways.append(sides)
+    reached, todo = {start}, [start]
+    while todo:
+        room = todo.pop()
+        for a, b in ways:
+            for here, there in ((a, b), (b, a)):
+                if here == room and there not in reached:
+                    reached.add(there)
+                    todo.append(there)
+    return reached
+
+
+def check_winnable():
+    """The problems that could leave a game unwinnable; empty when every shuffle can be won."""
+    reached = rooms_reached_without_items()
+    problems = []
+    stashes = [(name, room) for group, name, room, *_ in MARKERS if group == S]
+    for name, room in stashes:
+        if room not in reached:
+            problems.append("%s lies in %s, which only an item opens" % (name, room))
+    if len(stashes) < len(ITEMS):
+        problems.append("%d items to shuffle but %d stashes" % (len(ITEMS), len(stashes)))
+    return problems
+
 
 def stash_objects():
     stashes = []
@@ -1232,8 +1559,17 @@ def main():
         {"name": "Items", "id": "items", "children": placed}, {"name": "FixedItems", "children": fixed}]}
     stashes = {"name": "Stashes", "id": "stashes", "children": stash_objects()}
     handlers = {"name": "Handlers", "children": Handlers().build()}
+    problems = check_winnable()
+    if problems:
+        sys.exit("make_house: a game could not be won:\n  " + "\n  ".join(problems))
+    world = [{"name": "Doors", "children": door_objects()},
+             {"name": "HidePlaces", "children": [hide_place_object(*row) for row in HIDE_PLACES]},
+             {"name": "Interactables", "children": [interactable_object(*row) for row in INTERACTABLES] +
+              [broken_door_object()] + hidden_room_contents()},
+             {"name": "Mechanisms", "children": mechanism_objects()}]
+    markers = [group for group in House().markers() if group["children"]]
     objects = level_objects(lamps) + interface + [items] + placement_objects() + [house, stashes, handlers] + \
-        House().markers() + [{"name": "Props", "children": props}]
+        world + markers + [{"name": "Props", "children": props}]
     text = dump({"objects": objects})
     if "--check" in sys.argv:
         sys.exit(0 if target.read_text() == text else 1)

@@ -8,6 +8,8 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/framework/constants/LayerConstants.h"
+#include "game/level/ItemHandler.h"
+#include "game/level/doors/Door.h"
 #include "game/player/FPSController.h"
 #include "support/GameHarness.h"
 #include "tests/play/PlaySupport.h"
@@ -96,6 +98,23 @@ TEST_F(HouseTest, TheStairsCarryThePlayerUpAndDown) {
           {"a", [](const glm::vec3& p) { return p.x <= -7.3f; }}},
          -3.0f},
     };
+    // The basement lies behind the dungeon door: its padlock is cut (as the hacksaw does) and it is opened.
+    auto find = [&](const std::string& root, const std::string& child) -> engine::GameObject* {
+        for (engine::GameObject* object : game.Engine().Scenes().GetActiveScene().RootObjects()) {
+            if (object->Name() == root) {
+                if (engine::Transform* found = object->GetTransform().Find(child))
+                    return &found->GetGameObject();
+            }
+        }
+        return nullptr;
+    };
+    engine::GameObject* padlock = find("Handlers", "Handler_DungeonDoor_Padlock");
+    engine::GameObject* dungeon = find("Doors", "Door_Dungeon");
+    ASSERT_TRUE(padlock && dungeon);
+    padlock->GetComponent<Quorvane::Gameplay::ItemHandler>()->Use(nullptr);
+    dungeon->GetComponent<Quorvane::Gameplay::Door>()->Interact();
+    game.Frames(60);
+    ASSERT_TRUE(dungeon->GetComponent<Quorvane::Gameplay::Door>()->IsOpen());
     const glm::vec3 start = Feet();
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);
