@@ -979,12 +979,25 @@ def drawn(name, centre, size, colour, mesh="Box", rotation=None, emission=None, 
     return obj
 
 
+# The sound each kind of handler makes when it is used; a wall also sounds at each blow.
+USED_SOUNDS = {
+    "Lock": "Sounds/LockClick", "Padlock": "Sounds/LockClick", "Safe": "Sounds/LockClick",
+    "ItemInstaller": "Sounds/LockClick", "PutToInstalledViewItemInstaller": "Sounds/LockClick",
+    "ItemBoltInstaller": "Sounds/LockClick", "ItemBreaker": "Sounds/CrateSmash", "WallBreaker": "Sounds/CrateSmash",
+}
+WALL_BLOWS = ["Sounds/WallBlow1", "Sounds/WallBlow2", "Sounds/WallBlow3"]
+
+
 def handler_fields(kind, item, entry, analytics):
     fields = {"_itemID": item,
               "_itemLabelLocalized": {"table": "Handlers", "entry": entry},
               "_lockInfoLocalized": {"table": "Handlers", "entry": entry + "_Info"}}
     if analytics:
         fields["_analyticsName"] = analytics
+    if kind in USED_SOUNDS:
+        fields["_usedSound"] = {"clip": USED_SOUNDS[kind]}
+    if kind == "WallBreaker":
+        fields["_breakClips"] = [{"clip": clip} for clip in WALL_BLOWS]
     return fields
 
 
