@@ -146,8 +146,8 @@ TEST_F(PursuersTest, PursuersWalkTheMeshToTheirFirstPatrolPoints) {
                 << frame;
             ASSERT_GT(at.y, -3.2f);
             ASSERT_LT(at.y, 3.3f);
-            if (HorizontalDistance(at, walker.target) <
-                walker.enemy->GetEnemyMovement()->StoppingDistance()) {
+            // In 3D: the landing lies over the hall.
+            if (glm::distance(at, walker.target) < walker.enemy->GetEnemyMovement()->StoppingDistance()) {
                 walker.arrivedAt = frame;
                 bool onAFloor = false;
                 for (float floor : kFloors)
