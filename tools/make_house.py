@@ -23,6 +23,8 @@ import re
 import sys
 from pathlib import Path
 
+import house_pursuers
+
 FLOOR_LAYER = 22
 DEFAULT_LAYER = 0
 SLAB = 0.2  # floor/ceiling slab thickness; its upper half is the floor, its lower half the ceiling
@@ -1538,7 +1540,7 @@ def level_objects(lamps):
             "_hintButton": {"ref": "levelInterface/HintButton"},
             "_catchVoiceSound": {"clip": "Sounds/CatchVoice"},
             "_gameoverVoiceSound": {"clip": "Sounds/GameOverVoice"},
-            "_enemies": [],
+            "_enemies": house_pursuers.enemy_refs(),
             "_allItemsParent": {"ref": "allItems"},
             "_allItems": []}}]},
         {"name": "Environment", "id": "environment", "components": [
@@ -1582,7 +1584,7 @@ def main():
              {"name": "Mechanisms", "children": mechanism_objects()}]
     markers = [group for group in House().markers() if group["children"]]
     objects = level_objects(lamps) + interface + [items] + placement_objects() + [house, stashes, handlers] + \
-        world + markers + [{"name": "Props", "children": props}]
+        world + markers + [{"name": "Props", "children": props}] + house_pursuers.objects()
     text = dump({"objects": objects})
     if "--check" in sys.argv:
         sys.exit(0 if target.read_text() == text else 1)

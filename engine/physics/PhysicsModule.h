@@ -79,6 +79,9 @@ public:
                                          LayerMask mask = LayerMask::Everything(),
                                          QueryTriggers triggers = QueryTriggers::UseDefault);
 
+    // Bullet's own world, for benchmarks that set the module's cost beside the library's.
+    btDiscreteDynamicsWorld& BulletWorld() { return World(); }
+
 private:
     friend class engine::Collider;
     friend class Rigidbody;

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/data/Resources.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavModule.h"
+#include "engine/physics/CharacterController.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/Ruv.h"
+#include "game/enemies/Zelvra.h"
+#include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/patrol/PatrolPoints.h"
+#include "game/player/Player.h"
+#include "support/GameHarness.h"
+#include "tests/play/PlaySupport.h"
+
+namespace play_test {
+namespace {
+
+using Quorvane::Gameplay::Player;
+using Quorvane::Gameplay::Enemies::Enemy;
+using Quorvane::Gameplay::Enemies::PatrolPoints;
+
+constexpr float kFloors[] = {-3.0f, 0.0f, 3.0f};
+
+struct Route {
+    const char* pursuer;
+    const char* patrol;
+};
+constexpr Route kRoutes[] = {{"Ruv", "StaticData/Patrol/RuvPatrol"},
+                             {"Zelvra", "StaticData/Patrol/ZelvraPatrol"}};
+
+float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
+
+// The house as the game starts it, windows closed, both pursuers patrolling.
+class PursuersTest : public ::testing::Test {
+protected:
+    PursuersTest() : game({}, "Active_Level") {
+        EXPECT_TRUE(game.RunUntil([this] { return Find("Zelvra") && Find("Zelvra")->CurrentState(); }, 900));
+        EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
+    }
+
+    Enemy* Find(const std::string& name) {
+        for (Enemy* enemy : InActiveScene<Enemy>(game)) {
+            if (enemy->GetGameObject().Name() == name)
+                return enemy;
+        }
+        return nullptr;
+    }
+    glm::vec3 Start(const Enemy& enemy) { return enemy.GetTransform().Parent()->Position(); }
+    // The player's body leaves the physics world, so no sight or hearing ray finds it: the pursuers
+    // only patrol, as they would while the player is out of their way.
+    void HidePlayer() {
+        Player* player = game.Engine().GetWorld().FindObjectOfType<Player>();
+        ASSERT_NE(player, nullptr);
+        player->GetGameObject().GetComponent<engine::physics::CharacterController>()->SetEnabled(false);
+    }
+    std::vector<glm::vec3> Points(const char* patrol) {
+        auto record = game.Engine().Service<engine::data::Resources>()->Load<PatrolPoints>(patrol);
+        return record ? record->Points : std::vector<glm::vec3>{};
+    }
+
+    test_support::GameHarness game;
+};
+
+TEST_F(PursuersTest, BothPursuersStartUnderTheirStartPointsOnTheMesh) {
+    for (const auto& line : game.Log().Lines())
+        EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
+    Enemy* ruv = Find("Ruv");
+    Enemy* zelvra = Find("Zelvra");
+    ASSERT_NE(ruv, nullptr);
+    ASSERT_NE(zelvra, nullptr);
+    EXPECT_NE(dynamic_cast<Quorvane::Gameplay::Enemies::Ruv*>(ruv), nullptr);
+    EXPECT_NE(dynamic_cast<Quorvane::Gameplay::Enemies::Zelvra*>(zelvra), nullptr);
+    for (Enemy* enemy : {ruv, zelvra}) {
+        SCOPED_TRACE(enemy->GetGameObject().Name());
+        EXPECT_TRUE(enemy->CanHear());
+        ASSERT_NE(enemy->Head(), nullptr);
+        const float height = enemy->Head()->Position().y - Start(*enemy).y;
+        EXPECT_GT(height, 1.6f) << "the head is high on a tall figure";
+        EXPECT_LT(height, 2.0f);
+        EXPECT_NE(enemy->GetAnimator(), nullptr);
+        EXPECT_TRUE(enemy->GetGameObject().GetComponent<engine::nav::NavMeshAgent>()->IsOnMesh());
+        EXPECT_NEAR(enemy->GetGameObject().GetComponent<engine::nav::NavMeshAgent>()->Radius(), 0.5f, 1e-6f);
+    }
+}
+
+// Each patrol point is on the mesh and reached from its pursuer's start (not an island or a spot
+// inside furniture).
+TEST_F(PursuersTest, EveryPatrolPointIsReachableFromItsPursuersStart) {
+    engine::GameObject& probeObject = game.Engine().GetWorld().CreateObject("Probe");
+    engine::nav::NavMeshAgent& probe = probeObject.AddComponent<engine::nav::NavMeshAgent>();
+    for (const Route& route : kRoutes) {
+        Enemy* enemy = Find(route.pursuer);
+        ASSERT_NE(enemy, nullptr);
+        const std::vector<glm::vec3> points = Points(route.patrol);
+        EXPECT_GE(points.size(), 5u) << route.pursuer;
+        for (const glm::vec3& point : points) {
+            SCOPED_TRACE(std::string(route.pursuer) + " to " + std::to_string(point.x) + ", " +
+                         std::to_string(point.y) + ", " + std::to_string(point.z));
+            probe.GetTransform().SetPosition(Start(*enemy));
+            ASSERT_TRUE(probe.SetDestination(point));
+            EXPECT_LT(HorizontalDistance(probe.Destination(), point), 0.2f);
+            EXPECT_NEAR(probe.Destination().y, point.y, 0.3f);
+        }
+    }
+    game.Engine().GetWorld().Destroy(probeObject);
+}
+
+// Left to patrol, each pursuer walks to the first point it chose and stands there at the floor's
+// height, having kept to the mesh on the way.
+TEST_F(PursuersTest, PursuersWalkTheMeshToTheirFirstPatrolPoints) {
+    HidePlayer();
+    Enemy* ruv = Find("Ruv");
+    Enemy* zelvra = Find("Zelvra");
+    ASSERT_NE(ruv, nullptr);
+    ASSERT_NE(zelvra, nullptr);
+    EXPECT_EQ(ruv->GetEnemyMovement()->Destination(), Points(kRoutes[0].patrol).front()) << "in order";
+    struct Walker {
+        Enemy* enemy;
+        glm::vec3 target;
+        float timeBound;
+        int arrivedAt = -1;
+    };
+    Walker walkers[] = {{ruv, ruv->GetEnemyMovement()->Destination(), 8.0f},
+                        {zelvra, zelvra->GetEnemyMovement()->Destination(), 30.0f}};
+    const std::vector<glm::vec3> zelvraPoints = Points(kRoutes[1].patrol);
+    EXPECT_NE(std::find(zelvraPoints.begin(), zelvraPoints.end(), walkers[1].target), zelvraPoints.end());
+    const glm::vec3 ruvStart = ruv->GetTransform().Position();
+    const int frames = static_cast<int>(30.0f / test_support::GameHarness::kFrameTime);
+    for (int frame = 0; frame < frames && (walkers[0].arrivedAt < 0 || walkers[1].arrivedAt < 0); ++frame) {
+        game.Frames(1);
+        for (Walker& walker : walkers) {
+            if (walker.arrivedAt >= 0)
+                continue;
+            SCOPED_TRACE(walker.enemy->GetGameObject().Name());
+            const glm::vec3 at = walker.enemy->GetTransform().Position();
+            ASSERT_TRUE(walker.enemy->GetGameObject().GetComponent<engine::nav::NavMeshAgent>()->IsOnMesh())
+                << frame;
+            ASSERT_GT(at.y, -3.2f);
+            ASSERT_LT(at.y, 3.3f);
+            // In 3D: the landing lies over the hall.
+            if (glm::distance(at, walker.target) < walker.enemy->GetEnemyMovement()->StoppingDistance()) {
+                walker.arrivedAt = frame;
+                bool onAFloor = false;
+                for (float floor : kFloors)
+                    onAFloor = onAFloor || std::abs(at.y - floor) < 0.15f;
+                EXPECT_TRUE(onAFloor) << at.y;
+                EXPECT_NEAR(at.y, walker.target.y, 0.15f);
+            }
+        }
+    }
+    for (const Walker& walker : walkers) {
+        SCOPED_TRACE(walker.enemy->GetGameObject().Name());
+        ASSERT_GE(walker.arrivedAt, 0) << "never reached its first point";
+        EXPECT_LT(walker.arrivedAt * test_support::GameHarness::kFrameTime, walker.timeBound);
+        EXPECT_FALSE(walker.enemy->IsChasingPlayer) << "nothing to chase";
+    }
+    EXPECT_GT(glm::distance(ruv->GetTransform().Position(), ruvStart), 1.0f) << "the Ruv walked on";
+}
+
+}  // namespace
+}  // namespace play_test
