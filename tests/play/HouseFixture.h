@@ -153,8 +153,8 @@ protected:
         PressInteract();
     }
     // Picks the item up where it lies; one in a stash where no standing spot sees it (under a bed) or
-    // the reach meets something else first (the shelf over it) is moved to the hall's side table, so the
-    // run does not hang on the shuffle.
+    // the reach meets something else first (the shelf over it) is first laid in the open middle of the
+    // hall, away from every stash, so the run does not hang on the shuffle.
     void PickUp(Item& item) {
         const float floorY = std::floor(item.GetTransform().Position().y / 3.0f + 0.05f) * 3.0f;
         if (SpotFacing(item, floorY)) {
@@ -162,9 +162,9 @@ protected:
             game.Frames(20);  // the flight into the hand
         }
         if (player->GetInventory()->GetItem() != &item) {
-            engine::GameObject* table = Find("Stashes/Stash_Hall_SideTable");
-            ASSERT_NE(table, nullptr);
-            item.PutInStash(table->GetTransform());
+            engine::GameObject& spot = game.Engine().GetWorld().CreateObject("OpenSpotInTheHall");
+            spot.GetTransform().SetPosition({0.3f, 0.9f, 2.0f});
+            item.PutInStash(spot.GetTransform());
             game.Frames(2);
             UseAt(item, 0.0f);
             game.Frames(20);
