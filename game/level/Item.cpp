@@ -14,8 +14,6 @@ namespace {
 
 using Constants::LayerConstants;
 
-constexpr glm::vec4 kOutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
-
 }  // namespace
 
 void Item::Describe(engine::data::Fields<Item>& fields) {
@@ -49,12 +47,12 @@ void Item::OnStart() {
 
 void Item::OnHoverEnter() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(true, kOutlineColor);
+        highlighter->SetOutlineHighlight(true, Highlighter::kItemOutlineColor);
 }
 
 void Item::OnHoverExit() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(false, kOutlineColor);
+        highlighter->SetOutlineHighlight(false, Highlighter::kItemOutlineColor);
 }
 
 void Item::Pickup(engine::Transform& hand) {

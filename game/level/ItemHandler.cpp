@@ -29,12 +29,12 @@ void ItemHandler::OnCreate() {
 
 void ItemHandler::OnHoverEnter() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(true, kOutlineColor);
+        highlighter->SetOutlineHighlight(true, Highlighter::kAimedOutlineColor);
 }
 
 void ItemHandler::OnHoverExit() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(false, kOutlineOffColor);
+        highlighter->SetOutlineHighlight(false, Highlighter::kItemOutlineColor);
 }
 
 void ItemHandler::Initialize() {

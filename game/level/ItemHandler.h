@@ -25,9 +25,6 @@ namespace Quorvane::Gameplay {
 // one ItemID (Empty: anything, an empty hand too) while locked, and once used it never locks again.
 class ItemHandler : public engine::Component, public IInteractable, public engine::data::StateReporter {
 public:
-    static constexpr glm::vec4 kOutlineColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-    static constexpr glm::vec4 kOutlineOffColor{1.0f, 1.0f, 1.0f, 1.0f};
-
     // Raised when the handler has been used (for an installer, when its flight ends).
     engine::Event<> OnItemUsed;
 

@@ -17,6 +17,11 @@ namespace Quorvane::Gameplay {
 // highlight layer for a few seconds of real time, so a hint shown while the game is paused still ends.
 class Highlighter : public engine::Component {
 public:
+    // The aim's outline colours: yellow on handlers, doors and broken doors; white on items, and the
+    // colour an outline is switched off with.
+    static constexpr glm::vec4 kAimedOutlineColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    static constexpr glm::vec4 kItemOutlineColor{1.0f, 1.0f, 1.0f, 1.0f};
+
     void OnCreate() override;
 
     // Moves the meshes to the highlight layer for `seconds`; a call while highlighted starts the time

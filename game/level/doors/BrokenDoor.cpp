@@ -16,12 +16,12 @@ void BrokenDoor::OnCreate() {
 
 void BrokenDoor::OnHoverEnter() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(true, ItemHandler::kOutlineColor);
+        highlighter->SetOutlineHighlight(true, Highlighter::kAimedOutlineColor);
 }
 
 void BrokenDoor::OnHoverExit() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(false, ItemHandler::kOutlineOffColor);
+        highlighter->SetOutlineHighlight(false, Highlighter::kItemOutlineColor);
 }
 
 void BrokenDoor::Interact() {

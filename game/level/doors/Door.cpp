@@ -64,12 +64,12 @@ void Door::OnTriggerExit(engine::Collider& other) {
 
 void Door::OnHoverEnter() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(true, ItemHandler::kOutlineColor);
+        highlighter->SetOutlineHighlight(true, Highlighter::kAimedOutlineColor);
 }
 
 void Door::OnHoverExit() {
     if (Highlighter* highlighter = _highlighter.Get())
-        highlighter->SetOutlineHighlight(false, ItemHandler::kOutlineOffColor);
+        highlighter->SetOutlineHighlight(false, Highlighter::kItemOutlineColor);
 }
 
 void Door::Interact() {
