@@ -1165,7 +1165,7 @@ DOORS = [
     ("Door_LivingRoom", "Doorway_LivingRoom_Hall", "hinged", "high", None, True, None),
     ("Door_Bedroom1", "Doorway_Bedroom1_Landing", "hinged", "low", "Handler_Bedroom1Door_Lock", True,
      "door/locked_key"),
-    ("Door_Bedroom2", "Doorway_Bedroom2_Landing", "hinged", "low", None, False, None),
+    ("Door_Bedroom2", "Doorway_Bedroom2_Landing", "hinged", "low", None, True, None),
 ]
 DOORWAYS_WITH_DOORS = {row[1] for row in DOORS}
 # The first door of the dungeon: its first opening is reported once per installation.
@@ -1194,6 +1194,9 @@ def door_object(name, doorway_name, kind, side, lock, auto_open, lock_text):
                    layer=INTERACT_LAYER, texture="DarkWood"),
              drawn("Knob", (width - 0.12, 1.0, 0), (0.06, 0.04, 0.06), BRASS, mesh="Sphere"),
              {"name": "SoundPoint", "position": [width / 2, 1.2, 0]}]
+    # The panel moves, so it is not baked: it holds pursuers back itself until it swings aside.
+    panel[0]["components"].append({"type": "NavMeshObstacle", "fields": {
+        "size": [width - 0.02, height - 0.02, DOOR_THICKNESS]}})
     fields = {"_closedRotation": [0, base, 0], "_openedRotation": [0, base, 0], "_rotatable": kind == "hinged",
               "_openSound": {"clip": "Sounds/DoorCreak"}, "_closeSound": {"clip": "Sounds/DoorShut"},
               "_isLockedSound": {"clip": "Sounds/DoorLocked"}, "_soundVolume": 0.8,

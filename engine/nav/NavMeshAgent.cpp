@@ -83,7 +83,9 @@ bool NavMeshAgent::IsOnMesh() const {
 void NavMeshAgent::Step(float step) {
     if (_velocity == glm::vec3(0.0f) || !EnsurePlaced())
         return;
-    _path->Move(*_module->Mesh(), _path->Position() + _velocity * step);
+    const glm::vec3 from = _path->Position();
+    _path->Move(*_module->Mesh(), _module->ClearOfObstacles(from, from + _velocity * step, obstacleReach,
+                                                            _module->Settings().agentHeight));
     _placedAt = _path->Position();
     Transform& transform = GetTransform();
     transform.SetPosition(_placedAt);

@@ -19,7 +19,9 @@ class NavModule;
 // SetDestination plans at once to the reachable point nearest to the target (Destination reads
 // that point). The agent does not steer itself: the velocity set each physics step moves it in
 // that step, after the components' physics-step callbacks, along the mesh surface (sliding along
-// its edges, height on the mesh), and the path's corners behind it drop off. With no mesh, or off
+// its edges, height on the mesh, sliding along or stopped by obstacles closer than `obstacleReach`;
+// less than the radius, so an open door's panel beside a doorway leaves room), and the path's
+// corners behind it drop off. With no mesh, or off
 // the mesh, it logs one warning and stands still.
 class NavMeshAgent final : public Component {
 public:
@@ -50,10 +52,12 @@ public:
 
     static void Describe(data::Fields<NavMeshAgent>& fields) {
         fields.Add("radius", &NavMeshAgent::radius).Add("updateRotation", &NavMeshAgent::updateRotation);
+        fields.Add("obstacleReach", &NavMeshAgent::obstacleReach);
     }
 
     float radius = 0.5f;
     bool updateRotation = true;
+    float obstacleReach = 0.3f;
 
 private:
     friend class NavModule;

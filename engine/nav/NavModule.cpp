@@ -10,6 +10,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshBake.h"
+#include "engine/nav/NavMeshObstacle.h"
 
 namespace engine::nav {
 
@@ -23,6 +24,8 @@ NavModule::NavModule(Engine& engine, const NavSettings& settings) : _engine(engi
 NavModule::~NavModule() {
     for (NavMeshAgent* agent : _agents)
         agent->_module = nullptr;
+    for (NavMeshObstacle* obstacle : _obstacles)
+        obstacle->_module = nullptr;
     if (!Engine::Exists() || &Engine::Current() != &_engine)
         return;
     _engine.Scenes().SceneLoaded.Unsubscribe(_loadedToken);
@@ -83,6 +86,38 @@ int NavModule::PolygonCount() {
 
 void NavModule::RemoveAgent(NavMeshAgent& agent) {
     std::erase(_agents, &agent);
+}
+
+void NavModule::RemoveObstacle(NavMeshObstacle& obstacle) {
+    std::erase(_obstacles, &obstacle);
+}
+
+const NavMeshObstacle* NavModule::Obstructing(const glm::vec3& from, const glm::vec3& to, float reach,
+                                              float height, glm::vec3& away) const {
+    for (const NavMeshObstacle* obstacle : _obstacles) {
+        glm::vec3 awayThere;
+        const float there = obstacle->GroundDistance(to, height, awayThere);
+        if (there >= reach)
+            continue;
+        // Moving away from a box it already stands too near (a door swung into it) is always allowed.
+        const float here = obstacle->GroundDistance(from, height, away);
+        if (there < here - 1e-6f)
+            return obstacle;
+    }
+    return nullptr;
+}
+
+glm::vec3 NavModule::ClearOfObstacles(const glm::vec3& from, const glm::vec3& to, float reach,
+                                      float height) const {
+    glm::vec3 away;
+    if (!Obstructing(from, to, reach, height, away))
+        return to;
+    // Slide: the part of the step into the face is dropped, the part along it kept.
+    const glm::vec3 step = to - from;
+    const glm::vec3 along = step - std::min(glm::dot(step, away), 0.0f) * away;
+    const glm::vec3 slid = from + along;
+    glm::vec3 ignored;
+    return Obstructing(from, slid, reach, height, ignored) ? from : slid;
 }
 
 }  // namespace engine::nav

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/EngineModule.h"
 #include "engine/core/Event.h"
 #include "engine/nav/NavSettings.h"
@@ -15,6 +17,7 @@ namespace engine::nav {
 
 class NavMesh;
 class NavMeshAgent;
+class NavMeshObstacle;
 
 // The navigation service. It bakes one mesh over the static colliders of every loaded scene (the
 // rule: ShapesNavMesh in NavGeometry.h) when a scene loads, so an additive sub-scene joins it; an
@@ -48,15 +51,26 @@ public:
     // Changes whenever a new mesh replaces the old one.
     int MeshVersion() const { return _meshVersion; }
 
+    // Where an agent of `height` stepping from `from` toward `to` ends when no enabled obstacle may
+    // come closer to its axis than `reach`: `to`, or the step slid along the face it meets, or `from`.
+    glm::vec3 ClearOfObstacles(const glm::vec3& from, const glm::vec3& to, float reach, float height) const;
+
 private:
     friend class NavMeshAgent;
     void AddAgent(NavMeshAgent& agent) { _agents.push_back(&agent); }
     void RemoveAgent(NavMeshAgent& agent);
+    friend class NavMeshObstacle;
+    void AddObstacle(NavMeshObstacle& obstacle) { _obstacles.push_back(&obstacle); }
+    void RemoveObstacle(NavMeshObstacle& obstacle);
+    // The first obstacle that the step from `from` to `to` walks into; null when none.
+    const NavMeshObstacle* Obstructing(const glm::vec3& from, const glm::vec3& to, float reach, float height,
+                                       glm::vec3& away) const;
 
     Engine& _engine;
     NavSettings _settings;
     std::unique_ptr<NavMesh> _mesh;
     std::vector<NavMeshAgent*> _agents;
+    std::vector<NavMeshObstacle*> _obstacles;
     Event<>::Token _loadedToken = 0;
     Event<>::Token _unloadedToken = 0;
     int _meshVersion = 0;

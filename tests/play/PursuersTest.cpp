@@ -15,6 +15,7 @@
 #include "game/enemies/Zelvra.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/enemies/patrol/PatrolPoints.h"
+#include "game/level/doors/Door.h"
 #include "game/player/Player.h"
 #include "support/GameHarness.h"
 #include "tests/play/PlaySupport.h"
@@ -164,6 +165,49 @@ TEST_F(PursuersTest, PursuersWalkTheMeshToTheirFirstPatrolPoints) {
         EXPECT_FALSE(walker.enemy->IsChasingPlayer) << "nothing to chase";
     }
     EXPECT_GT(glm::distance(ruv->GetTransform().Position(), ruvStart), 1.0f) << "the Ruv walked on";
+}
+
+// The Ruv's round goes through the shut bedroom 2 and kitchen doors: it stops at each, its door
+// checker opens it, and it never passes a doorway while that door is shut.
+TEST_F(PursuersTest, TheRuvOpensTheShutDoorsOnItsRound) {
+    HidePlayer();
+    Enemy* ruv = Find("Ruv");
+    ASSERT_NE(ruv, nullptr);
+    struct Doorway {
+        const char* door;
+        float wallX;  // both doorways are in walls along z, at this x
+        float floor;
+        bool crossed = false;
+    };
+    Doorway doorways[] = {{"Door_Bedroom2", -2.0f, 3.0f}, {"Door_Kitchen", -2.0f, 0.0f}};
+    std::vector<Quorvane::Gameplay::Door*> doors;
+    for (const Doorway& doorway : doorways) {
+        for (Quorvane::Gameplay::Door* door : InActiveScene<Quorvane::Gameplay::Door>(game)) {
+            if (door->GetGameObject().Name() == doorway.door)
+                doors.push_back(door);
+        }
+        ASSERT_EQ(doors.size(), static_cast<std::size_t>(&doorway - doorways + 1)) << doorway.door;
+        EXPECT_FALSE(doors.back()->IsOpen()) << doorway.door << " starts shut";
+    }
+    const glm::vec3 kitchen = Points(kRoutes[0].patrol)[3];
+    glm::vec3 before = ruv->GetTransform().Position();
+    const int frames = static_cast<int>(60.0f / test_support::GameHarness::kFrameTime);
+    for (int frame = 0; frame < frames && glm::distance(before, kitchen) > 0.6f; ++frame) {
+        game.Frames(1);
+        const glm::vec3 at = ruv->GetTransform().Position();
+        for (std::size_t i = 0; i < doors.size(); ++i) {
+            Doorway& doorway = doorways[i];
+            const bool onItsFloor = std::abs(at.y - doorway.floor) < 0.5f;
+            if (onItsFloor && (before.x - doorway.wallX) * (at.x - doorway.wallX) <= 0.0f) {
+                doorway.crossed = true;
+                ASSERT_TRUE(doors[i]->IsOpen() || doors[i]->InProcess()) << doorway.door << " passed shut";
+            }
+        }
+        before = at;
+    }
+    EXPECT_LT(glm::distance(before, kitchen), 0.6f) << "the Ruv reached the kitchen";
+    for (const Doorway& doorway : doorways)
+        EXPECT_TRUE(doorway.crossed) << doorway.door;
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ void DoorChecker::DoorCheck() {
     const engine::Transform& transform = GetTransform();
     const glm::vec3 origin = transform.Position() + glm::vec3(0.0f, kRayHeight, 0.0f);
     const auto hit = engine::physics::Physics::Raycast(origin, transform.Forward(), kRayLength, _doorsLayer);
-    if (!hit || !hit->gameObject)
+    // A door's panel is a collider on its moving body, which carries the door.
+    if (!hit || !hit->bodyObject)
         return;
-    IEnemyOpenableDoor* door = hit->gameObject->GetComponent<IEnemyOpenableDoor>();
+    IEnemyOpenableDoor* door = hit->bodyObject->GetComponent<IEnemyOpenableDoor>();
     // Locks are asked only of closed self-opening doors: asking highlights a locked one.
     if (door && door->AutoOpen() && !door->IsDoorOpen() && !door->CheckLocks())
         door->Interact();

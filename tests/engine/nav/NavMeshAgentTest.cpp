@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavTestSupport.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -139,6 +140,48 @@ TEST_F(NavTest, AnAgentOffTheMeshWarnsOnceAndStandsStill) {
     // Put back on the floor (a respawn), it walks again.
     agent.GetTransform().SetPosition({0, 0, 0});
     EXPECT_TRUE(agent.SetDestination({2, 0, 0}));
+    EXPECT_TRUE(WalkPath(agent));
+}
+
+// A shut door: the path runs through its doorway, its panel holds the agent back until it swings open.
+TEST_F(NavTest, AnObstacleHoldsTheAgentBackUntilItTurnsAside) {
+    Floor(-10, 10);
+    Box("WallNorth", {0, 1.5f, -5.5f}, {0.2f, 3, 9});
+    Box("WallSouth", {0, 1.5f, 5.5f}, {0.2f, 3, 9});
+    nav.Bake();
+    GameObject& hinge = world.CreateObject("Hinge");
+    hinge.GetTransform().SetPosition({0, 0, -1});
+    GameObject& panel = world.CreateObject("Panel");
+    panel.GetTransform().SetParent(&hinge.GetTransform(), false);
+    panel.GetTransform().SetLocalPosition({0, 0, 1});
+    panel.AddComponent<engine::nav::NavMeshObstacle>().SetBox({0, 1.1f, 0}, {0.05f, 2.2f, 2});
+    NavMeshAgent& agent = Agent({-4, 0, 0.4f});
+
+    ASSERT_TRUE(agent.SetDestination({4, 0, 0}));
+    EXPECT_FALSE(WalkPath(agent, 2.0f, 300));
+    const glm::vec3 held = agent.GetTransform().Position();
+    EXPECT_LT(held.x, -0.325f);  // its reach short of the panel's face, within one step
+    EXPECT_GT(held.x, -0.37f);
+    EXPECT_LT(std::abs(held.z), 0.45f);  // slid toward the corner it steers at, no further
+
+    // Swung open against the north wall's face, the panel leaves the doorway's middle free.
+    hinge.GetTransform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_TRUE(WalkPath(agent));
+}
+
+TEST_F(NavTest, AnObstacleAboveOrDisabledLetsTheAgentPass) {
+    Floor(-10, 10);
+    nav.Bake();
+    GameObject& beam = world.CreateObject("Beam");
+    beam.GetTransform().SetPosition({-1, 2.5f, 0});
+    beam.AddComponent<engine::nav::NavMeshObstacle>().SetBox({0, 0, 0}, {0.2f, 0.4f, 20});
+    GameObject& wall = world.CreateObject("DisabledWall");
+    wall.GetTransform().SetPosition({1, 1, 0});
+    wall.AddComponent<engine::nav::NavMeshObstacle>().SetBox({0, 0, 0}, {0.2f, 2, 20});
+    wall.SetActive(false);
+    NavMeshAgent& agent = Agent({-4, 0, 0});
+
+    ASSERT_TRUE(agent.SetDestination({4, 0, 0}));
     EXPECT_TRUE(WalkPath(agent));
 }
 

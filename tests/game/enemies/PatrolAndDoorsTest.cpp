@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/enemies/movement/DoorChecker.h"
 #include "game/enemies/movement/IEnemyOpenableDoor.h"
 #include "tests/game/enemies/EnemiesFixture.h"
@@ -93,6 +94,7 @@ TEST_F(EnemiesFixture, TheDoorCheckerOpensOnlyClosedUnlockedSelfOpeningDoorsAhea
         bool autoOpen, open, locked;
         glm::vec3 at;
         int interactions, lockChecks;
+        bool panelOnBody = false;  // the collider on a child of the door's kinematic body
     };
     const Case cases[] = {
         {"closed, unlocked, self-opening", true, false, false, {0, 1.5f, -0.8f}, 1, 1},
@@ -101,6 +103,7 @@ TEST_F(EnemiesFixture, TheDoorCheckerOpensOnlyClosedUnlockedSelfOpeningDoorsAhea
         {"already open", true, true, false, {0, 1.5f, -0.8f}, 0, 0},
         {"beyond a metre", true, false, false, {0, 1.5f, -1.6f}, 0, 0},
         {"below the ray", true, false, false, {0, 0.5f, -0.8f}, 0, 0},
+        {"a panel on the door's body", true, false, false, {0, 1.5f, -0.8f}, 1, 1, true},
     };
     constexpr int kDoorsLayer = 9;
     Build({{"name", "Pursuer"},
@@ -110,7 +113,14 @@ TEST_F(EnemiesFixture, TheDoorCheckerOpensOnlyClosedUnlockedSelfOpeningDoorsAhea
         GameObject& door = world.CreateObject("Door");
         door.SetLayer(kDoorsLayer);
         door.GetTransform().SetPosition(test.at);
-        door.AddComponent<engine::physics::BoxCollider>().SetSize({1.0f, 0.3f, 0.1f});
+        GameObject* panel = &door;
+        if (test.panelOnBody) {
+            door.AddComponent<engine::physics::Rigidbody>().SetIsKinematic(true);
+            panel = &world.CreateObject("Panel");
+            panel->SetLayer(kDoorsLayer);
+            panel->GetTransform().SetParent(&door.GetTransform(), false);
+        }
+        panel->AddComponent<engine::physics::BoxCollider>().SetSize({1.0f, 0.3f, 0.1f});
         DoorStandIn& stand = door.AddComponent<DoorStandIn>();
         stand.autoOpen = test.autoOpen;
         stand.open = test.open;
