@@ -53,7 +53,7 @@ Program::Program(const Options& options)
         OpenWindow();
     if (!_render)
         _render = std::make_unique<engine::render::RenderModule>(
-            _engine, std::make_unique<engine::render::NullRenderBackend>());
+            _engine, std::make_unique<engine::render::NullRenderBackend>(/*keepFrames=*/false));
     _engine.AddModule(_physics);
     _engine.SetService(&_physics);
     _engine.Scenes().SetSource(&_sceneSource);

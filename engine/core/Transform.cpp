@@ -32,6 +32,15 @@ glm::vec3 Transform::LocalEulerAngles() const {
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = FromEuler(degrees);
+    Moved();
+}
+
+void Transform::Moved() {
+    if (_stale)
+        return;
+    _stale = true;
+    for (Transform* child : _children)
+        child->Moved();
 }
 
 glm::mat4 Transform::LocalMatrix() const {
@@ -39,8 +48,12 @@ glm::mat4 Transform::LocalMatrix() const {
            glm::scale(glm::mat4(1.0f), _localScale);
 }
 
-glm::mat4 Transform::LocalToWorld() const {
-    return _parent ? _parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorld() const {
+    if (_stale) {
+        _localToWorld = _parent ? _parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+        _stale = false;
+    }
+    return _localToWorld;
 }
 
 glm::vec3 Transform::Position() const {
@@ -56,11 +69,11 @@ glm::vec3 Transform::LossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    _localPosition = _parent ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
@@ -106,6 +119,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         world.RemoveRoot(object);
     }
     _parent = parent;
+    _stale = false;  // so that Moved() reaches the descendants
+    Moved();
     if (_parent) {
         _parent->_children.push_back(this);
     } else if (scene) {

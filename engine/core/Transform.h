@@ -22,9 +22,18 @@ public:
     const glm::vec3& LocalPosition() const { return _localPosition; }
     const glm::quat& LocalRotation() const { return _localRotation; }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        Moved();
+    }
+    void SetLocalRotation(const glm::quat& rotation) {
+        _localRotation = glm::normalize(rotation);
+        Moved();
+    }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        Moved();
+    }
     // Euler angles in degrees: yaw about y, then pitch about x, then roll about z.
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -43,7 +52,8 @@ public:
     glm::vec3 Up() const { return Rotation() * kUp; }
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorld() const;
+    // Kept until this transform or one above it changes: renderers and colliders read it every frame.
+    const glm::mat4& LocalToWorld() const;
     glm::mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -71,11 +81,17 @@ private:
     friend class GameObject;
     friend class World;
 
+    // A changed local pose moves every descendant too. A stale transform's descendants are all
+    // stale (a fresh one's parent is fresh), so the walk stops where it finds one already stale.
+    void Moved();
+
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable bool _stale = true;
 };
 
 }  // namespace engine

@@ -137,17 +137,15 @@ void Collider::SetOwnPose() {
 void Collider::SyncOwn(btCollisionWorld& world) {
     if (!_ownInWorld)
         return;
-    const glm::mat4 matrix = GetTransform().LocalToWorld();
-    const bool moved = matrix != _synced;
-    if (moved)
+    // Size setters replace the shape themselves; only a change of scale is found here.
+    if (GetTransform().LocalToWorld() != _synced) {
         _scale = GetTransform().LossyScale();
-    if (ShapeSize(_scale) != _size) {
-        world.removeCollisionObject(_object.get());
-        _ownInWorld = false;
-        PlaceOwn(world, _sim.body);
-        return;
-    }
-    if (moved) {
+        if (ShapeSize(_scale) != _size) {
+            world.removeCollisionObject(_object.get());
+            _ownInWorld = false;
+            PlaceOwn(world, _sim.body);
+            return;
+        }
         SetOwnPose();
         world.updateSingleAabb(_object.get());
     }

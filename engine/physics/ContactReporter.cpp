@@ -1,5 +1,7 @@
 #include "engine/physics/ContactReporter.h"
 
+#include <algorithm>
+
 #include <btBulletCollisionCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -91,9 +93,15 @@ glm::vec3 ContactReporter::VelocityOf(const SimObject& sim) {
     return sim.motion == SimObject::Motion::Dynamic ? sim.body->_velocityBeforeStep : sim.body->Velocity();
 }
 
-void ContactReporter::Report(btDispatcher& dispatcher) {
-    _found.clear();
-    std::vector<Begin> begins;
+bool ContactReporter::Contains(const std::vector<Touch>& touches, std::uint64_t key) {
+    const auto at =
+        std::lower_bound(touches.begin(), touches.end(), key,
+                         [](const Touch& touch, std::uint64_t wanted) { return touch.key < wanted; });
+    return at != touches.end() && at->key == key;
+}
+
+void ContactReporter::FindCandidates(btDispatcher& dispatcher) {
+    _candidates.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
@@ -115,22 +123,47 @@ void ContactReporter::Report(btDispatcher& dispatcher) {
             Collider* b = ColliderOf(manifold->getBody1(), point.m_index1);
             if (!a || !b || a == b)
                 continue;
-            const std::uint64_t key = KeyOf(a->_id, b->_id);
-            if (!_found.emplace(key, Pair{a, b, trigger}).second)
-                continue;
-            if (_touching.contains(key))
-                continue;
-            begins.push_back(Begin{Pair{a, b, trigger}, ToGlm(point.getPositionWorldOnB()),
-                                   ToGlm(point.m_normalWorldOnB), VelocityOf(*simA) - VelocityOf(*simB)});
+            _candidates.push_back(Candidate{KeyOf(a->_id, b->_id), a, b, trigger, manifold, p,
+                                            static_cast<int>(_candidates.size())});
         }
     }
+    // A pair counts once, as it was first found.
+    std::sort(_candidates.begin(), _candidates.end(), [](const Candidate& x, const Candidate& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+}
+
+ContactReporter::Begin ContactReporter::BeginOf(const Candidate& candidate, const Pair& pair) const {
+    const btManifoldPoint& point = candidate.manifold->getContactPoint(candidate.point);
+    return Begin{pair, ToGlm(point.getPositionWorldOnB()), ToGlm(point.m_normalWorldOnB),
+                 VelocityOf(*SimOf(candidate.manifold->getBody0())) -
+                     VelocityOf(*SimOf(candidate.manifold->getBody1()))};
+}
+
+void ContactReporter::Report(btDispatcher& dispatcher) {
+    FindCandidates(dispatcher);
+    _found.clear();
+    std::vector<std::pair<int, Begin>> begins;
+    for (std::size_t i = 0; i < _candidates.size(); ++i) {
+        const Candidate& candidate = _candidates[i];
+        if (i > 0 && _candidates[i - 1].key == candidate.key)
+            continue;
+        _found.push_back(Touch{candidate.key, Pair{candidate.a, candidate.b, candidate.trigger}});
+        if (!Contains(_touching, candidate.key))
+            begins.emplace_back(candidate.order, BeginOf(candidate, _found.back().pair));
+    }
     std::vector<Pair> exits = std::exchange(_ended, {});
-    for (const auto& [key, pair] : _touching) {
-        if (pair.trigger && !_found.contains(key))
-            exits.push_back(pair);
+    for (const Touch& touch : _touching) {
+        if (touch.pair.trigger && !Contains(_found, touch.key))
+            exits.push_back(touch.pair);
     }
     std::swap(_touching, _found);
-    Deliver(exits, begins);
+    std::sort(begins.begin(), begins.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<Begin> ordered;
+    ordered.reserve(begins.size());
+    for (auto& [order, begin] : begins)
+        ordered.push_back(std::move(begin));
+    Deliver(exits, ordered);
 }
 
 void ContactReporter::Deliver(const std::vector<Pair>& exits, const std::vector<Begin>& begins) {
@@ -157,20 +190,19 @@ void ContactReporter::Deliver(const std::vector<Pair>& exits, const std::vector<
 
 void ContactReporter::Forget(const Collider& collider) {
     const std::uint64_t id = collider._id;
-    for (auto it = _touching.begin(); it != _touching.end();) {
-        if ((it->first & 0xFFFFFFFFu) == id || (it->first >> 32) == id) {
-            if (it->second.trigger)
-                _ended.push_back(it->second);
-            it = _touching.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(_touching, [&](const Touch& touch) {
+        if ((touch.key & 0xFFFFFFFFu) != id && (touch.key >> 32) != id)
+            return false;
+        if (touch.pair.trigger)
+            _ended.push_back(touch.pair);
+        return true;
+    });
 }
 
 void ContactReporter::Clear() {
     _touching.clear();
     _found.clear();
+    _candidates.clear();
     _ended.clear();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -9,6 +8,7 @@
 #include "engine/core/Object.h"
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 class Collider;
@@ -43,12 +43,32 @@ private:
         glm::vec3 relativeVelocity{0.0f};  // a's minus b's
     };
 
+    struct Touch {
+        std::uint64_t key;
+        Pair pair;
+    };
+    // A touching contact point of the step, before pairs are told apart.
+    struct Candidate {
+        std::uint64_t key;
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        const btPersistentManifold* manifold;
+        int point;
+        int order;  // of finding, so the begins are delivered in the order Bullet reported them
+    };
+
     static glm::vec3 VelocityOf(const SimObject& sim);
+    static bool Contains(const std::vector<Touch>& touches, std::uint64_t key);
+    void FindCandidates(btDispatcher& dispatcher);
+    Begin BeginOf(const Candidate& candidate, const Pair& pair) const;
     void Deliver(const std::vector<Pair>& exits, const std::vector<Begin>& begins);
 
-    std::unordered_map<std::uint64_t, Pair> _touching;
-    std::unordered_map<std::uint64_t, Pair> _found;  // reused each step
-    std::vector<Pair> _ended;                        // by Forget, since the last report
+    // Both sorted by key. The step's lists are kept to reuse their room.
+    std::vector<Touch> _touching;
+    std::vector<Touch> _found;
+    std::vector<Candidate> _candidates;
+    std::vector<Pair> _ended;  // by Forget, since the last report
 };
 
 }  // namespace engine::physics

@@ -54,15 +54,20 @@ void FillStrongestLights(std::vector<LightItem>& lights, const glm::vec3& camera
 }
 
 // The nearest active and enabled outline at or above the renderer's object; null when none covers it.
+// Few outlines are on at once, so each is asked whether it sits above the renderer.
 const Outline* CoveringOutline(const MeshRenderer& renderer) {
-    for (const Transform* at = &renderer.GetTransform(); at != nullptr; at = at->Parent()) {
-        for (const auto& component : at->GetGameObject().Components()) {
-            const auto* outline = dynamic_cast<const Outline*>(component.get());
-            if (outline && outline->IsActiveAndEnabled())
-                return outline;
+    const Outline* nearest = nullptr;
+    const Transform* nearestAt = nullptr;
+    for (const Outline* outline : Outline::AllEnabled()) {
+        const Transform& at = outline->GetTransform();
+        const bool covers = &at == &renderer.GetTransform() || renderer.GetTransform().IsChildOf(at);
+        if (covers && (!nearestAt || nearestAt == &at || at.IsChildOf(*nearestAt))) {
+            if (nearestAt != &at)
+                nearest = outline;
+            nearestAt = &at;
         }
     }
-    return nullptr;
+    return nearest;
 }
 
 // Refills the view in place, so its lists keep the room they grew to in earlier frames.
@@ -139,21 +144,14 @@ glm::vec3 PrimitiveHalfExtents(PrimitiveMesh mesh) {
 }
 
 bool InViewVolume(const glm::mat4& modelViewProjection, const glm::vec3& halfExtents) {
-    // Culled only when all eight corners are beyond one and the same clip plane.
-    int outside[6] = {0, 0, 0, 0, 0, 0};
-    for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec4 local((corner & 1) ? halfExtents.x : -halfExtents.x,
-                              (corner & 2) ? halfExtents.y : -halfExtents.y,
-                              (corner & 4) ? halfExtents.z : -halfExtents.z, 1.0f);
-        const glm::vec4 clip = modelViewProjection * local;
-        outside[0] += clip.x < -clip.w;
-        outside[1] += clip.x > clip.w;
-        outside[2] += clip.y < -clip.w;
-        outside[3] += clip.y > clip.w;
-        outside[4] += clip.z < -clip.w;
-        outside[5] += clip.z > clip.w;
-    }
-    return std::none_of(std::begin(outside), std::end(outside), [](int count) { return count == 8; });
+    // Culled only when all eight corners are beyond one and the same clip plane: the corner
+    // furthest inside a plane (a, b, c, d) is d + |a| hx + |b| hy + |c| hz from it.
+    const glm::mat4 rows = glm::transpose(modelViewProjection);
+    const glm::vec4 planes[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                 rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    return std::none_of(std::begin(planes), std::end(planes), [&](const glm::vec4& plane) {
+        return plane.w + glm::dot(glm::abs(glm::vec3(plane)), halfExtents) < 0.0f;
+    });
 }
 
 void BuildFrame(const FrameInputs& inputs, FrameState& frame) {

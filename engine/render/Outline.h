@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine::render {
@@ -17,6 +20,10 @@ public:
     static void Describe(data::Fields<Outline>& fields) {
         fields.Add("color", &Outline::color).Add("width", &Outline::width);
     }
+
+    static const std::vector<Outline*>& AllEnabled() { return EnabledList<Outline>::All(); }
+    void OnEnable() override { EnabledList<Outline>::Add(*this); }
+    void OnDisable() override { EnabledList<Outline>::Remove(*this); }
 };
 
 }  // namespace engine::render

@@ -21,6 +21,9 @@ class RenderBackend {
 public:
     virtual ~RenderBackend() = default;
     virtual void Draw(const FrameState& frame) = 0;
+    // False when the backend would throw frames away unseen: the module then works a frame out
+    // only when it is read.
+    virtual bool WantsFrames() const { return true; }
     // The last frame as drawn; an empty picture when the backend draws nothing.
     virtual Picture ReadPicture() = 0;
 };

@@ -21,11 +21,26 @@ RenderModule::~RenderModule() {
 }
 
 void RenderModule::OnRender() {
+    if (const data::Resources* resources = _engine.Service<data::Resources>(); resources && !_textures)
+        _textures = std::make_unique<TextureLibrary>(resources->AssetRoot());
+    if (!_backend->WantsFrames()) {
+        _lastIsStale = true;
+        return;
+    }
+    BuildLast();
+    _backend->Draw(_last);
+}
+
+const FrameState& RenderModule::LastFrame() {
+    if (_lastIsStale)
+        BuildLast();
+    return _last;
+}
+
+void RenderModule::BuildLast() {
     const RenderSettings* settings = _engine.Service<RenderSettings>();
     const RenderPipelineSettings* pipeline = _engine.Service<RenderPipelineSettings>();
     const QualitySettings* quality = _engine.Service<QualitySettings>();
-    if (const data::Resources* resources = _engine.Service<data::Resources>(); resources && !_textures)
-        _textures = std::make_unique<TextureLibrary>(resources->AssetRoot());
     const FrameInputs inputs{_engine.GetWorld(),
                              settings ? *settings : _defaultSettings,
                              pipeline ? *pipeline : _defaultPipeline,
@@ -33,7 +48,7 @@ void RenderModule::OnRender() {
                              {platform::Screen::Width(), platform::Screen::Height()},
                              _textures.get()};
     BuildFrame(inputs, _last);
-    _backend->Draw(_last);
+    _lastIsStale = false;
 }
 
 bool RenderModule::SaveScreenshot(const std::filesystem::path& file, std::string& error) {

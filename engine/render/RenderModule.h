@@ -25,7 +25,8 @@ public:
     RenderModule& operator=(const RenderModule&) = delete;
 
     RenderBackend& Backend() { return *_backend; }
-    const FrameState& LastFrame() const { return _last; }
+    // What the last frame showed; for a backend that wants no frames, worked out now from the world.
+    const FrameState& LastFrame();
     // Null until a frame has found the engine's resources.
     TextureLibrary* Textures() { return _textures.get(); }
 
@@ -35,12 +36,15 @@ public:
     bool SaveScreenshot(const std::filesystem::path& file, std::string& error);
 
 private:
+    void BuildLast();
+
     Engine& _engine;
     std::unique_ptr<RenderBackend> _backend;
     RenderSettings _defaultSettings;
     RenderPipelineSettings _defaultPipeline;
     std::unique_ptr<TextureLibrary> _textures;
     FrameState _last;
+    bool _lastIsStale = false;
 };
 
 }  // namespace engine::render

@@ -76,11 +76,9 @@ void CollectObject(const GameObject& object, const ui::Canvas& canvas, std::vect
 }  // namespace
 
 void CollectInterface(const World& world, std::vector<UiItem>& items, TextureLibrary* textures) {
-    // A whole-world search: canvases keep no list of the enabled ones, and the walk below visits
-    // every object under them anyway.
     std::vector<ui::Canvas*> canvases;
-    for (ui::Canvas* canvas : world.FindObjectsOfType<ui::Canvas>()) {
-        if (canvas->IsActiveAndEnabled())
+    for (ui::Canvas* canvas : ui::Canvas::AllEnabled()) {
+        if (&canvas->GetWorld() == &world)
             canvases.push_back(canvas);
     }
     std::stable_sort(canvases.begin(), canvases.end(), [](const ui::Canvas* a, const ui::Canvas* b) {

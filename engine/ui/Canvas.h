@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/EnabledList.h"
 #include "engine/data/TypeRegistry.h"
 
 namespace engine::ui {
@@ -18,6 +21,10 @@ public:
 
     // Pixels per canvas unit at the current screen size.
     float ScaleFactor() const;
+
+    static const std::vector<Canvas*>& AllEnabled() { return EnabledList<Canvas>::All(); }
+    void OnEnable() override { EnabledList<Canvas>::Add(*this); }
+    void OnDisable() override { EnabledList<Canvas>::Remove(*this); }
 
     static void Describe(data::Fields<Canvas>& fields) {
         fields.Add("sortingOrder", &Canvas::sortingOrder)
