@@ -48,6 +48,34 @@ TEST_F(TransformTest, WorldPoseComposesThroughTheParent) {
     ExpectNear(child.InverseTransformDirection(child.TransformDirection({0, 0, -1})), {0, 0, -1});
 }
 
+// World matrices are kept between reads: every kind of change above an object must reach it.
+TEST_F(TransformTest, AKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    Transform& top = MakeTransform("top");
+    Transform& middle = MakeTransform("middle", &top);
+    Transform& leaf = MakeTransform("leaf", &middle);
+    Transform& elsewhere = MakeTransform("elsewhere");
+    elsewhere.SetLocalPosition({0, 0, 100});
+    leaf.SetLocalPosition({1, 0, 0});
+    const auto leafAt = [&] { return glm::vec3(leaf.LocalToWorld()[3]); };
+    ExpectNear(leafAt(), {1, 0, 0});
+
+    top.SetLocalPosition({0, 5, 0});
+    ExpectNear(leafAt(), {1, 5, 0});
+    middle.SetLocalScale({3, 3, 3});
+    ExpectNear(leafAt(), {3, 5, 0});
+    top.SetRotation(Transform::FromEuler({0, 90, 0}));
+    ExpectNear(leafAt(), {0, 5, -3});
+    middle.SetLocalEulerAngles({0, 90, 0});
+    ExpectNear(leafAt(), {-3, 5, 0});
+    // Moved again while already stale below: the leaf still sees the latest pose.
+    top.SetLocalPosition({0, 7, 0});
+    middle.SetLocalPosition({1, 0, 0});
+    ExpectNear(leafAt(), {-3, 7, -1});
+    middle.SetParent(&elsewhere, false);
+    ExpectNear(leafAt(), {1, 0, 97});
+    ExpectNear(leaf.TransformPoint({0, 0, 0}), leaf.Position());
+}
+
 TEST_F(TransformTest, SettingTheWorldPoseOfAChildSetsItsLocalPose) {
     Transform& parent = MakeTransform("parent");
     parent.SetLocalPosition({0, 10, 0});

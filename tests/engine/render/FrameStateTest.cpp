@@ -241,4 +241,26 @@ TEST_F(FrameStateTest, WithoutCamerasNothingIsDrawnButTheFrameStillComes) {
     EXPECT_EQ(backend->FramesDrawn(), 1);
 }
 
+// A headless run's backend wants no frames: none is handed over, and the module works the last
+// one out from the world when it is read.
+TEST(HeadlessFrameTest, AFrameIsWorkedOutOnlyWhenRead) {
+    engine::Engine engine;
+    auto discarding = std::make_unique<render::NullRenderBackend>(/*keepFrames=*/false);
+    render::NullRenderBackend& backend = *discarding;
+    render::RenderModule module(engine, std::move(discarding));
+    engine.GetWorld().CreateObject("Main Camera").AddComponent<render::Camera>();
+    engine::GameObject& box = engine.GetWorld().CreateObject("Box");
+    box.GetTransform().SetPosition({0, 0, -5});
+    box.AddComponent<render::MeshRenderer>();
+
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_EQ(backend.FramesDrawn(), 0);
+    ASSERT_EQ(module.LastFrame().cameras.size(), 1u);
+    EXPECT_EQ(module.LastFrame().cameras[0].items.size(), 1u);
+    box.GetTransform().SetPosition({0, 0, 5});  // behind the camera
+    engine.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(module.LastFrame().cameras[0].items.empty());
+    engine.Shutdown();
+}
+
 }  // namespace
