@@ -8,7 +8,12 @@ tools/make_house.py places `objects()` in the scene. Each pursuer stands under a
 puts it back at its parent's origin): a figure of primitive boxes and spheres in a joint hierarchy
 (Hips > Spine > Chest > Neck > Head, shoulders > arms > hands, legs > feet), about 2 m tall, facing -z.
 The clips (assets/Resources/Animations/Pursuer*.json) turn those joints; the controller
-(assets/Resources/Animators/Pursuer.json) chooses them by "Speed", "Patrol", "HitID" and "HitPlayer".
+(assets/Resources/Animators/Pursuer.json) chooses them by "Speed", "Patrol", "HitID", "HitPlayer" and
+"Chase" (the pursuer chases or catches the player). Every clip drives the model's IKControl.ikActive:
+the chase, stare and catch clips raise it, so the head turns toward the player; the others lower it.
+The walking, running and chasing clips call the footsteps ("OnAnimationFootStepPlay") at each foot's
+contact. The voice speaks from a 3D source on the head; its lines and the footsteps come from
+tools/pursuer_sounds.py, and the phrase records (StaticData/Enemies/*Phrases) are written here.
 Patrol points must lie on the navigation mesh: tests/play/PursuersTest.cpp checks that each is
 reachable from its pursuer's start.
 """
@@ -17,7 +22,16 @@ import json
 import sys
 from pathlib import Path
 
+import pursuer_sounds
+
+DEFAULT_LAYER = 0  # walls, ceilings and furniture of the house
 INTERACT_LAYER = 8  # the doors' layer: the door checker's ray looks for it
+FLOOR_LAYER = 22  # floors and stair ramps
+# What muffles a pursuer's voice on its way to the player's ears: walls (and the furniture, shut doors
+# and hiding places that stand like them) to 0.3, a floor between two storeys to 0.15. Ceilings lie on
+# the Default layer, but each one is the underside of a floor slab, so a line through it crosses a floor.
+VOICE_WALL_LAYERS = [DEFAULT_LAYER, INTERACT_LAYER]
+VOICE_FLOOR_LAYERS = [FLOOR_LAYER]
 MODEL = "Model"  # the animated root under the pursuer's body
 
 # (class, id, start point name, start position, yaw, random order, patrol points). Points: x, y, z.
@@ -102,7 +116,7 @@ def figure(kind):
     if kind == "Zelvra":
         head_meshes.append(mesh((0.24, 0.62, 0.08), (0, -0.08, 0.09), trim))  # hair down the back
         head_meshes.append(mesh((0.22, 0.08, 0.22), (0, 0.24, 0.01), trim))
-    head = joint("Head", (0, 0.1, 0), head_meshes)
+    head = joint("Head", (0, 0.1, 0), head_meshes + [voice_source()])
     neck = joint("Neck", (0, 0.3, 0.02), [mesh((0.08, 0.12, 0.08), (0, 0.05, 0), skin)], [head])
     chest = joint("Chest", (0, 0.26, 0), [mesh((0.4, 0.3, 0.22), (0, 0.15, 0), clothes)],
                   [neck, limb(-1, "arm", clothes, skin, trim), limb(1, "arm", clothes, skin, trim)])
@@ -120,14 +134,39 @@ def figure(kind):
 HEAD_PATH = MODEL + "/Hips/Spine/Chest/Neck/Head"
 
 
+def source_3d(min_distance, max_distance, volume=1.0):
+    """A positional audio source on the effects group."""
+    fields = {"_spatialBlend": 1, "_minDistance": min_distance, "_maxDistance": max_distance,
+              "_outputGroup": "Sfx"}
+    if volume != 1.0:
+        fields["_volume"] = volume
+    return {"type": "AudioSource", "fields": fields}
+
+
+def voice_source():
+    """The voice is heard across a storey, fading with distance past 2.5 m."""
+    return source_3d(2.5, 30)
+
+
 def patrol_path(kind):
     return "StaticData/Patrol/%sPatrol" % kind
+
+
+def phrases_path(kind):
+    return "StaticData/Enemies/%sPhrases" % kind
+
+
+def clip_refs(names, clip=lambda name: "Sounds/" + name):
+    return [{"clip": clip(name)} for name in names]
 
 
 def pursuer(kind, ident, start_name, start, yaw, random_order, points):
     model = {"name": MODEL, "components": [
         {"type": "Animator", "fields": {"controller": "Animators/Pursuer"}},
-        {"type": "EnemyAnimationEventHandler", "fields": {"_enemy": {"ref": ident}}}],
+        {"type": "EnemyAnimationEventHandler", "fields": {"_enemy": {"ref": ident}}},
+        source_3d(1.5, 20, 0.8),
+        {"type": "FootStepSystem", "fields": {"_footSteps": clip_refs(pursuer_sounds.FOOTSTEPS)}},
+        {"type": "IKControl", "fields": {"_animator": {"ref": ident + "/" + MODEL}, "_enemy": {"ref": ident}}}],
         "children": [figure(kind)]}
     body = {"name": kind, "id": ident, "components": [
         {"type": "NavMeshAgent", "fields": {"radius": 0.5, "updateRotation": False}},
@@ -141,8 +180,14 @@ def pursuer(kind, ident, start_name, start, yaw, random_order, points):
             "_hitSound": {"clip": "Sounds/WallBlow1"},
             "Animator": {"ref": ident + "/" + MODEL},
             "EnemyMovement": {"ref": ident},
+            "Voice": {"ref": ident},
             "_playerDetector": {"ref": ident}}},
         {"type": "PlayerDetector"},
+        {"type": "EnemyVoice", "fields": {
+            "_phrases": {"resource": phrases_path(kind)},
+            "_audioSource": {"ref": ident + "/" + HEAD_PATH},
+            "_wallLayers": VOICE_WALL_LAYERS,
+            "_floorLayers": VOICE_FLOOR_LAYERS}},
         {"type": "BoxCollider", "fields": {"size": [0.6, 2.0, 0.6], "centre": [0, 1.0, 0], "isTrigger": True}}],
         "children": [model]}
     return {"name": start_name, "position": list(start), "rotation": [0, yaw, 0], "children": [body]}
@@ -192,12 +237,26 @@ def stride(length, swing, knee, arm, lean, bob):
     }
     positions = {"Hips": [(0, [0, 1.04 - bob, 0]), (quarter, [0, 1.04, 0]), (half, [0, 1.04 - bob, 0]),
                           (quarter * 3, [0, 1.04, 0]), (length, [0, 1.04 - bob, 0])]}
-    events = [(0, "Footstep"), (half, "Footstep")]
+    events = [(0, FOOTSTEP), (half, FOOTSTEP)]
     return tracks, positions, events
 
 
+def reaching(cycle, length, arm, swing):
+    """The cycle with both arms held out toward the player, swinging a little with the stride."""
+    tracks, positions, events = cycle
+    half = length / 2
+    tracks = dict(tracks)
+    tracks[ARM_L] = [(0, [-arm + swing, 0, 8]), (half, [-arm - swing, 0, 8]), (length, [-arm + swing, 0, 8])]
+    tracks[ARM_R] = [(0, [-arm - swing, 0, -8]), (half, [-arm + swing, 0, -8]), (length, [-arm - swing, 0, -8])]
+    tracks[FORE_L] = [(0, [-25, 0, 0]), (length, [-25, 0, 0])]
+    tracks[FORE_R] = [(0, [-25, 0, 0]), (length, [-25, 0, 0])]
+    return tracks, positions, events
+
+
+FOOTSTEP = "OnAnimationFootStepPlay"  # FootStepSystem's event
 WALK = stride(1.1, 22, 35, 14, 8, 0.03)
 RUN = stride(0.7, 34, 70, 40, 18, 0.06)
+CHASE = reaching(stride(0.7, 32, 65, 0, 16, 0.06), 0.7, 70, 10)
 
 CLIPS = [
     ("PursuerIdle", 3.0, "Loop", {
@@ -211,6 +270,17 @@ CLIPS = [
     }, {}, []),
     ("PursuerWalk", 1.1, "Loop", WALK[0], WALK[1], WALK[2]),
     ("PursuerRun", 0.7, "Loop", RUN[0], RUN[1], RUN[2]),
+    # After the player: a loping run with both arms out; standing (blocked, or at the grab), it
+    # leans in and stares with its arms raised.
+    ("PursuerChase", 0.7, "Loop", CHASE[0], CHASE[1], CHASE[2]),
+    ("PursuerStare", 2.0, "Loop", {
+        SPINE: [(0, [-14, 0, 0]), (1.0, [-16, 0, 0]), (2.0, [-14, 0, 0])],
+        NECK: [(0, [12, 0, 0]), (2.0, [12, 0, 0])],
+        ARM_L: [(0, [-55, 0, 10]), (1.0, [-60, 0, 12]), (2.0, [-55, 0, 10])],
+        ARM_R: [(0, [-55, 0, -10]), (1.0, [-60, 0, -12]), (2.0, [-55, 0, -10])],
+        FORE_L: [(0, [-30, 0, 0]), (2.0, [-30, 0, 0])],
+        FORE_R: [(0, [-30, 0, 0]), (2.0, [-30, 0, 0])],
+    }, {}, []),
     ("PursuerSearch", 4.0, "Loop", {
         SPINE: [(0, [-12, 0, 0]), (4.0, [-12, 0, 0])],
         NECK: [(0, [10, 0, 0]), (1.0, [14, -45, 0]), (2.0, [10, 0, 0]), (3.0, [14, 45, 0]), (4.0, [10, 0, 0])],
@@ -230,11 +300,17 @@ CLIPS = [
 ]
 
 
+# The clips during which the pursuer looks at the player: IKControl.ikActive is up while they play.
+LOOKING_CLIPS = {"PursuerChase", "PursuerStare", "PursuerHit"}
+
+
 def clip_json(name, length, wrap, rotations, positions, events):
     tracks = [{"path": path, "property": "rotation", "keys": [{"time": t, "euler": e} for t, e in keys]}
               for path, keys in rotations.items()]
     tracks += [{"path": path, "property": "position", "keys": [{"time": t, "value": v} for t, v in keys]}
                for path, keys in positions.items()]
+    tracks.append({"component": "IKControl", "field": "ikActive",
+                   "keys": [{"time": 0, "value": name in LOOKING_CLIPS}]})
     clip = {"name": name, "length": length, "wrapMode": wrap, "tracks": tracks}
     if events:
         clip["events"] = [{"time": t, "name": n} for t, n in events]
@@ -242,23 +318,39 @@ def clip_json(name, length, wrap, rotations, positions, events):
 
 
 # The controller: the speed blends idle, walk and run (the mover's "Speed" is metres per second); a
-# catch fires "HitPlayer" from any state; "Patrol" and "HitID" are declared for the code that sets them.
+# chase ("Chase") runs with the arms out, or stares when it stands; a catch fires "HitPlayer" from any
+# state; "Patrol" and "HitID" are declared for the code that sets them.
 WALK_ABOVE, RUN_ABOVE = 0.1, 2.2
 CONTROLLER = {
     "name": "Pursuer",
     "parameters": [{"name": "Speed", "type": "float", "default": 0},
                    {"name": "Patrol", "type": "bool", "default": False},
                    {"name": "HitID", "type": "int", "default": 0},
-                   {"name": "HitPlayer", "type": "trigger"}],
+                   {"name": "HitPlayer", "type": "trigger"},
+                   {"name": "Chase", "type": "bool", "default": False}],
     "states": [{"name": "Idle", "clip": "Animations/PursuerIdle"},
                {"name": "Walk", "clip": "Animations/PursuerWalk", "speed": 0.8, "speedParameter": "Speed"},
                {"name": "Run", "clip": "Animations/PursuerRun", "speed": 0.4, "speedParameter": "Speed"},
                {"name": "Search", "clip": "Animations/PursuerSearch"},
+               {"name": "Chase", "clip": "Animations/PursuerChase", "speed": 0.4, "speedParameter": "Speed"},
+               {"name": "Stare", "clip": "Animations/PursuerStare"},
                {"name": "Hit", "clip": "Animations/PursuerHit"}],
     "defaultState": "Idle",
     "transitions": [
         {"from": "any", "to": "Hit", "duration": 0.1,
          "conditions": [{"parameter": "HitPlayer"}, {"parameter": "HitID", "mode": "Equals", "threshold": 0}]},
+        # A chase starts from whatever the pursuer was doing, before any other move (fades of about a
+        # quarter of a second: a duration is a fraction of the state left).
+        {"from": "Idle", "to": "Chase", "duration": 0.08, "conditions": [{"parameter": "Chase"}]},
+        {"from": "Walk", "to": "Chase", "duration": 0.2, "conditions": [{"parameter": "Chase"}]},
+        {"from": "Run", "to": "Chase", "duration": 0.3, "conditions": [{"parameter": "Chase"}]},
+        {"from": "Search", "to": "Chase", "duration": 0.06, "conditions": [{"parameter": "Chase"}]},
+        {"from": "Chase", "to": "Idle", "duration": 0.3, "conditions": [{"parameter": "Chase", "mode": "False"}]},
+        {"from": "Chase", "to": "Stare", "duration": 0.3,
+         "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": WALK_ABOVE}]},
+        {"from": "Stare", "to": "Idle", "duration": 0.1, "conditions": [{"parameter": "Chase", "mode": "False"}]},
+        {"from": "Stare", "to": "Chase", "duration": 0.1,
+         "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": WALK_ABOVE}]},
         {"from": "Idle", "to": "Walk", "duration": 0.25,
          "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": WALK_ABOVE}]},
         {"from": "Idle", "to": "Search", "duration": 0.2, "conditions": [{"parameter": "Patrol"}]},
@@ -285,6 +377,11 @@ def files():
     for kind, _, _, _, _, random_order, points in PURSUERS:
         out[patrol_path(kind) + ".json"] = {"type": "PatrolPoints", "fields": {
             "IsRandom": random_order, "Points": [list(p) for p in points]}}
+    for kind, lists in pursuer_sounds.PHRASES.items():
+        fields = {key: clip_refs(lists.get(key, []), pursuer_sounds.voice_clip)
+                  for key in ("PatrolClips", "PlayerDetectedClips", "AttackClips", "NoiseAlertClips",
+                              "CheckLastSawPoint")}
+        out[phrases_path(kind) + ".json"] = {"type": "EnemyPhrasesStaticData", "fields": fields}
     for row in CLIPS:
         out["Animations/%s.json" % row[0]] = clip_json(*row)
     out["Animators/Pursuer.json"] = CONTROLLER

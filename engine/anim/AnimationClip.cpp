@@ -46,6 +46,11 @@ glm::quat TransformTrack::SampleRotation(float time) const {
     return glm::slerp(AsQuat(at.from.value), AsQuat(at.to.value), at.fraction);
 }
 
+float FieldTrack::Sample(float time) const {
+    const Between at = Find(keys, time, step);
+    return glm::mix(at.from.value.x, at.to.value.x, at.fraction);
+}
+
 float AnimationClip::ClipTime(double playTime) const {
     if (length <= 0.0f || playTime <= 0.0)
         return 0.0f;

@@ -9,6 +9,11 @@
 
 #include "engine/anim/AnimationEvent.h"
 
+namespace engine::data {
+struct ComponentType;
+struct FieldInfo;
+}  // namespace engine::data
+
 namespace engine::anim {
 
 // What happens when the playhead runs past the end of a clip.
@@ -40,6 +45,19 @@ struct TransformTrack {
     glm::quat SampleRotation(float time) const;
 };
 
+// The keys of a number or bool field of a component (a bool is 0 or 1, true from 0.5 up): the
+// component of registered type `type` on the transform at `path` below the root. Held from key to key
+// unless linear, so that a clip can switch a flag while it plays.
+struct FieldTrack {
+    std::string path;
+    const data::ComponentType* type = nullptr;  // in the registry that read the clip
+    const data::FieldInfo* field = nullptr;     // with a setNumber
+    bool step = true;
+    std::vector<Keyframe> keys;  // the value in x
+
+    float Sample(float time) const;
+};
+
 // Keyframed transform tracks over a hierarchy, with named events; immutable once read, shared by
 // every player. Play time is the time since the clip started, unwrapped; clip time is where that
 // lands in [0, length] under the wrap mode.
@@ -49,6 +67,7 @@ public:
     float length = 0.0f;
     WrapMode wrapMode = WrapMode::Once;
     std::vector<TransformTrack> tracks;
+    std::vector<FieldTrack> fieldTracks;
     std::vector<AnimationEvent> events;  // by time
 
     bool Repeats() const {

@@ -1,8 +1,11 @@
 #include "engine/anim/ClipBinding.h"
 
 #include <string>
+#include <typeindex>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine::anim {
 
@@ -15,6 +18,26 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& r
         }
         Log::Error(std::string(owner) + ": clip '" + _clip->name + "' animates '" + track.path +
                    "', which is not below it; the track is skipped");
+    }
+    for (const FieldTrack& track : _clip->fieldTracks) {
+        Transform* found = root.Find(track.path);
+        Component* component = nullptr;
+        if (found) {
+            for (const auto& candidate : found->GetGameObject().Components()) {
+                if (std::type_index(typeid(*candidate)) == track.type->type) {
+                    component = candidate.get();
+                    break;
+                }
+            }
+        }
+        if (component) {
+            _fields.push_back({&track, component, track.type->self(*component)});
+            continue;
+        }
+        Log::Error(std::string(owner) + ": clip '" + _clip->name + "' drives " + track.type->name + "." +
+                   track.field->name + " on '" + track.path + "', " +
+                   (found ? "which has no " + track.type->name : std::string("which is not below it")) +
+                   "; the track is skipped");
     }
 }
 
@@ -44,6 +67,12 @@ void ClipBinding::Sample(double playTime, float weight) const {
                 break;
             }
         }
+    }
+    if (weight <= 0.0f)
+        return;
+    for (const FieldTarget& target : _fields) {
+        if (target.component)
+            target.track->field->setNumber(target.owner, target.track->Sample(time));
     }
 }
 

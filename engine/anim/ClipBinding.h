@@ -5,25 +5,29 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 namespace engine::anim {
 
-// A clip bound to one hierarchy: each track's transform is found once, here, so that sampling
-// searches nothing and allocates nothing. A track whose path names no transform below the root is
-// logged (naming `owner`, the clip and the path) and skipped; a transform destroyed later is skipped.
+// A clip bound to one hierarchy: each track's transform (and a field track's component) is found
+// once, here, so that sampling searches nothing and allocates nothing. A track whose path names no
+// transform below the root, or a field track whose transform has no such component, is logged (naming
+// `owner`, the clip and the path) and skipped; a transform or component destroyed later is skipped.
 class ClipBinding {
 public:
     ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& root, std::string_view owner);
 
     const AnimationClip& Clip() const { return *_clip; }
     const std::shared_ptr<const AnimationClip>& Shared() const { return _clip; }
-    int BoundTracks() const { return static_cast<int>(_targets.size()); }
+    int BoundTracks() const { return static_cast<int>(_targets.size() + _fields.size()); }
 
     // Puts the pose at `playTime` (time since the clip started, wrapped by the clip) on the hierarchy;
     // with a `weight` below 1, only that far from each transform's present value toward it (position
     // and scale by lerp, rotation by slerp), which is how a cross-fade lays one pose over another.
+    // Fields take the clip's value at any weight above 0: the state a cross-fade leads to drives them
+    // from the fade's start, as it raises the events.
     void Sample(double playTime, float weight = 1.0f) const;
 
 private:
@@ -32,8 +36,15 @@ private:
         Handle<Transform> transform;
     };
 
+    struct FieldTarget {
+        const FieldTrack* track;
+        Handle<Component> component;
+        void* owner;  // the component as its registered type
+    };
+
     std::shared_ptr<const AnimationClip> _clip;
     std::vector<Target> _targets;
+    std::vector<FieldTarget> _fields;
 };
 
 }  // namespace engine::anim

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Transform.h"
+#include "engine/data/TypeRegistry.h"
 
 namespace engine::anim {
 namespace {
@@ -136,6 +137,66 @@ public:
         return track;
     }
 
+    // A field track: {"path": "Model", "component": "IKControl", "field": "ikActive",
+    //                 "keys": [{"time": 0, "value": true}]}; step by default, "linear" for numbers.
+    std::optional<FieldTrack> ReadFieldTrack(const Json& json) const {
+        FieldTrack track;
+        if (json.contains("path")) {
+            if (!json["path"].is_string()) {
+                Fail("a track's \"path\" must be a text; it is skipped");
+                return std::nullopt;
+            }
+            track.path = json["path"].get<std::string>();
+        }
+        const Json component = json.at("component");
+        const Json field = json.value("field", Json());
+        const std::string label = "track '" + track.path + "'";
+        if (!component.is_string() || !field.is_string()) {
+            Fail(label + ": a field track needs a \"component\" type and a \"field\"; it is skipped");
+            return std::nullopt;
+        }
+        const std::string name = component.get<std::string>() + "." + field.get<std::string>();
+        track.type = _context.Types().FindComponent(component.get<std::string>());
+        if (!track.type) {
+            Fail(label + ": no component type '" + component.get<std::string>() + "'; the track is skipped");
+            return std::nullopt;
+        }
+        track.field = track.type->fields.Find(field.get<std::string>());
+        if (!track.field || !track.field->setNumber) {
+            Fail(label + ": '" + name + "' is not a number or bool field; the track is skipped");
+            return std::nullopt;
+        }
+        const Json interpolation = json.value("interpolation", Json("step"));
+        if (interpolation != "linear" && interpolation != "step") {
+            Fail(label + ": \"interpolation\" must be linear or step; the track is skipped");
+            return std::nullopt;
+        }
+        track.step = interpolation == "step";
+        if (!json.contains("keys") || !json["keys"].is_array() || json["keys"].empty()) {
+            Fail(label + ": a track needs a list of \"keys\"; it is skipped");
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < json["keys"].size(); ++i) {
+            data::Step step(_context, "keys[" + std::to_string(i) + "]");
+            const Json& key = json["keys"][i];
+            const std::optional<float> time = key.is_object() ? Number(key, "time") : std::nullopt;
+            const Json value = key.is_object() ? key.value("value", Json()) : Json();
+            if (!time || *time < 0.0f || !(value.is_number() || value.is_boolean())) {
+                Fail(label +
+                     ": a key needs a \"time\" of 0 or more and a number or bool \"value\"; "
+                     "the track is skipped");
+                return std::nullopt;
+            }
+            if (!track.keys.empty() && *time <= track.keys.back().time) {
+                Fail(label + ": key times must increase; the track is skipped");
+                return std::nullopt;
+            }
+            const float number = value.is_boolean() ? (value.get<bool>() ? 1.0f : 0.0f) : value.get<float>();
+            track.keys.push_back({*time, glm::vec4(number, 0.0f, 0.0f, 0.0f)});
+        }
+        return track;
+    }
+
     std::optional<AnimationEvent> ReadEvent(const Json& json) const {
         const std::optional<float> time = json.is_object() ? Number(json, "time") : std::nullopt;
         const bool named = json.is_object() && json.contains("name") && json["name"].is_string() &&
@@ -166,6 +227,8 @@ public:
     bool ReadLength(const Json& json) {
         float last = 0.0f;
         for (const TransformTrack& track : _clip.tracks)
+            last = std::max(last, track.keys.back().time);
+        for (const FieldTrack& track : _clip.fieldTracks)
             last = std::max(last, track.keys.back().time);
         for (const AnimationEvent& event : _clip.events)
             last = std::max(last, event.time);
@@ -224,8 +287,12 @@ std::shared_ptr<const AnimationClip> ReadClip(const Json& json, const std::strin
     const Json tracks = json.value("tracks", Json::array());
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         data::Step step(context, "tracks[" + std::to_string(i) + "]");
-        if (auto track = reader.ReadTrack(tracks[i]))
+        if (tracks[i].is_object() && tracks[i].contains("component")) {
+            if (auto track = reader.ReadFieldTrack(tracks[i]))
+                clip->fieldTracks.push_back(std::move(*track));
+        } else if (auto track = reader.ReadTrack(tracks[i])) {
             clip->tracks.push_back(std::move(*track));
+        }
     }
     const Json events = json.value("events", Json::array());
     for (std::size_t i = 0; i < events.size(); ++i) {

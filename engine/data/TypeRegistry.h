@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -20,6 +22,9 @@ namespace engine::data {
 struct FieldInfo {
     std::string name;
     std::function<bool(void* owner, const nlohmann::json& value, ReadContext& context)> read;
+    // Number and bool fields only (empty for the rest): writes a number into the field, a bool
+    // being true from 0.5 up and a whole number rounded. Animation clips drive fields through it.
+    std::function<void(void* owner, float value)> setNumber;
 };
 
 class FieldTable {
@@ -47,10 +52,23 @@ public:
 
     template <class V, class C>
     requires std::is_base_of_v<C, T> Fields& Add(std::string name, V C::*member) {
-        _table.Add(FieldInfo{std::move(name),
-                             [member](void* owner, const nlohmann::json& json, ReadContext& context) {
-                                 return ReadValue(json, static_cast<T*>(owner)->*member, context);
-                             }});
+        FieldInfo field{std::move(name),
+                        [member](void* owner, const nlohmann::json& json, ReadContext& context) {
+                            return ReadValue(json, static_cast<T*>(owner)->*member, context);
+                        },
+                        {}};
+        if constexpr (std::is_arithmetic_v<V>) {
+            field.setNumber = [member](void* owner, float value) {
+                V& target = static_cast<T*>(owner)->*member;
+                if constexpr (std::is_same_v<V, bool>)
+                    target = value >= 0.5f;
+                else if constexpr (std::is_integral_v<V>)
+                    target = static_cast<V>(std::lround(value));
+                else
+                    target = static_cast<V>(value);
+            };
+        }
+        _table.Add(std::move(field));
         return *this;
     }
 

@@ -8,6 +8,7 @@
 #include "game/enemies/EnemyAnimation.h"
 #include "game/enemies/detection/PlayerDetector.h"
 #include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/sound/EnemyVoice.h"
 #include "game/enemies/states/EnemyAttackState.h"
 #include "game/enemies/states/EnemyChaseState.h"
 #include "game/enemies/states/EnemyCheckHidePlaceState.h"
@@ -40,9 +41,13 @@ void Enemy::OnEnable() {
         detector->HookPlayerEvents();
 }
 
+// After the graph's step the animator learns whether the pursuer is after the player: its chase and
+// catch clips turn the head toward the player (IKControl).
 void Enemy::OnUpdate() {
     if (_stateMachine && _stateMachine->CurrentState())
         _stateMachine->OnUpdate();
+    if (engine::anim::Animator* animator = _animator.Get(); animator && _stateMachine)
+        animator->SetBool(EnemyAnimation::Chase, IsChasingOrCatching());
 }
 
 void Enemy::OnFixedUpdate() {
@@ -80,8 +85,10 @@ void Enemy::Respawn() {
     LastSawPoint = glm::vec3(0.0f);
     NeedCheckLastSawPoint = false;
     _canAttackInHidePlace = false;
-    if (engine::anim::Animator* animator = _animator.Get())
+    if (engine::anim::Animator* animator = _animator.Get()) {
         animator->SetBool(EnemyAnimation::Patrol, false);
+        animator->SetBool(EnemyAnimation::Chase, false);
+    }
     ComponentExtensions::Activate(*this);
     if (EnemyMovement* movement = _enemyMovement.Get())
         movement->SetCanMove(true);
@@ -146,8 +153,8 @@ void Enemy::BuildStates(EnemyStates::EnemyPatrolState& patrolState,
                         EnemyStates::EnemyCheckLastSawPointState& checkLastSawPointState) {
     Player& player = *_player;
     EnemyMovement& movement = *_enemyMovement;
-    _chaseState =
-        std::make_unique<EnemyStates::EnemyChaseState>(*this, _animator.Get(), &player.GetTransform());
+    _chaseState = std::make_unique<EnemyStates::EnemyChaseState>(*this, _animator.Get(),
+                                                                 &player.GetTransform(), _voice.Get());
     _attackState = std::make_unique<EnemyStates::EnemyAttackState>(*this, _animator.Get(), movement, player,
                                                                    _catchSound);
     _checkHidePlaceState = std::make_unique<EnemyStates::EnemyCheckHidePlaceState>(
@@ -180,6 +187,8 @@ void Enemy::Init() {
     engine::Transform* head = _head ? _head.Get() : &GetTransform();
     if (PlayerDetector* detector = _playerDetector.Get())
         detector->Construct(*_player, *head);
+    if (EnemyVoice* voice = _voice.Get(); voice && _player->PlayerEyesCamera())
+        voice->Construct(*head, *_player->PlayerEyesCamera());
 }
 
 void Enemy::InitStateMachine() {
@@ -191,10 +200,10 @@ void Enemy::InitStateMachine() {
         current->Exit();
     _stateMachine = std::make_unique<Tools::StateMachineBase::StateMachine>();
     EnemyMovement& movement = *_enemyMovement;
-    _patrolState = std::make_unique<EnemyStates::EnemyPatrolState>(*this, _animator.Get(), movement,
-                                                                   _patrolPoints, _patrolWaitTime);
+    _patrolState = std::make_unique<EnemyStates::EnemyPatrolState>(
+        *this, _animator.Get(), movement, _patrolPoints, _patrolWaitTime, _voice.Get());
     _checkLastSawPointState = std::make_unique<EnemyStates::EnemyCheckLastSawPointState>(
-        *this, _animator.Get(), movement, _patrolWaitTime);
+        *this, _animator.Get(), movement, _patrolWaitTime, _voice.Get());
     _defaultState = _patrolState.get();
 
     if (_difficultyLevelProvider->GhostMode) {
@@ -207,6 +216,10 @@ void Enemy::InitStateMachine() {
     BuildStates(*_patrolState, *_checkLastSawPointState);
     if (PlayerDetector* detector = _playerDetector.Get())
         detector->StartDetect();
+}
+
+bool Enemy::IsChasingOrCatching() const {
+    return IsChasingPlayer || (_attackState && CurrentState() == _attackState.get());
 }
 
 bool Enemy::IsAware() const {

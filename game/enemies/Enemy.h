@@ -26,6 +26,7 @@ class Player;
 namespace Quorvane::Gameplay::Enemies {
 
 class EnemyMovement;
+class EnemyVoice;
 class PlayerDetector;
 namespace EnemyStates {
 class EnemyAttackState;
@@ -75,6 +76,7 @@ public:
     engine::Transform* Head() const { return _head.Get(); }
     engine::anim::Animator* GetAnimator() const { return _animator.Get(); }
     EnemyMovement* GetEnemyMovement() const { return _enemyMovement.Get(); }
+    EnemyVoice* Voice() const { return _voice.Get(); }
     PlayerDetector* GetPlayerDetector() const { return _playerDetector.Get(); }
     bool CanHear() const { return _canHear; }
     // The current state of the graph; null before the first respawn.
@@ -95,6 +97,7 @@ public:
             .Add("_hitSound", &Enemy::_hitSound)
             .Add("Animator", &Enemy::_animator)
             .Add("EnemyMovement", &Enemy::_enemyMovement)
+            .Add("Voice", &Enemy::_voice)
             .Add("_playerDetector", &Enemy::_playerDetector);
     }
 
@@ -107,6 +110,7 @@ private:
     void Init();
     void InitStateMachine();
     bool IsAware() const;
+    bool IsChasingOrCatching() const;
     void OnCallEnemy(const glm::vec3& position);
     void OnEnteredHidePlace(HidePlace& hidePlace);
     void OnExitedHidePlace();
@@ -122,6 +126,7 @@ private:
     engine::Handle<Player> _player;
     engine::Handle<engine::anim::Animator> _animator;
     engine::Handle<EnemyMovement> _enemyMovement;
+    engine::Handle<EnemyVoice> _voice;
     engine::Handle<PlayerDetector> _playerDetector;
     std::unique_ptr<Tools::StateMachineBase::StateMachine> _stateMachine;
     IState* _defaultState = nullptr;

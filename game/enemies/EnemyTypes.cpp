@@ -3,6 +3,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyAnimationEventHandler.h"
 #include "game/enemies/EnemyStaticData.h"
+#include "game/enemies/IKControl.h"
 #include "game/enemies/Ruv.h"
 #include "game/enemies/Zelvra.h"
 #include "game/enemies/data/EnemyPhrasesStaticData.h"
@@ -14,6 +15,8 @@
 #include "game/enemies/patrol/PatrolPoints.h"
 #include "game/enemies/patrol/PatrolPointsWriter.h"
 #include "game/enemies/patrol/PatrolWaypointMarker.h"
+#include "game/enemies/sound/EnemyVoice.h"
+#include "game/enemies/sound/FootStepSystem.h"
 
 namespace Quorvane::Gameplay::Enemies {
 
@@ -27,6 +30,9 @@ void RegisterEnemyTypes(engine::data::TypeRegistry& types) {
     types.Component<Ruv>("Ruv");
     types.Component<Zelvra>("Zelvra");
     types.Component<EnemyAnimationEventHandler>("EnemyAnimationEventHandler");
+    types.Component<EnemyVoice>("EnemyVoice");
+    types.Component<FootStepSystem>("FootStepSystem");
+    types.Component<IKControl>("IKControl");
     types.Component<PlayerDetector>("PlayerDetector");
     types.Component<EnemyMovement>("EnemyMovement");
     types.Component<DoorChecker>("DoorChecker");

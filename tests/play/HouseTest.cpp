@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/enemies/Enemy.h"
 #include "game/framework/constants/LayerConstants.h"
 #include "game/level/ItemHandler.h"
 #include "game/level/doors/Door.h"
@@ -108,6 +109,10 @@ TEST_F(HouseTest, TheStairsCarryThePlayerUpAndDown) {
         }
         return nullptr;
     };
+    // The pursuers are switched off, as at a game's end: the Ruv's round crosses the hall, and a catch
+    // would lock the player on the way.
+    for (Quorvane::Gameplay::Enemies::Enemy* enemy : InActiveScene<Quorvane::Gameplay::Enemies::Enemy>(game))
+        enemy->GetGameObject().SetActive(false);
     engine::GameObject* padlock = find("Handlers", "Handler_DungeonDoor_Padlock");
     engine::GameObject* dungeon = find("Doors", "Door_Dungeon");
     ASSERT_TRUE(padlock && dungeon);

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/data/Resources.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/CharacterController.h"
 #include "game/enemies/Enemy.h"
+#include "game/enemies/IKControl.h"
 #include "game/enemies/Ruv.h"
 #include "game/enemies/Zelvra.h"
 #include "game/enemies/movement/EnemyMovement.h"
@@ -62,6 +66,17 @@ protected:
         Player* player = game.Engine().GetWorld().FindObjectOfType<Player>();
         ASSERT_NE(player, nullptr);
         player->GetGameObject().GetComponent<engine::physics::CharacterController>()->SetEnabled(false);
+    }
+    // The clips played so far whose path holds `part`, with the volume each started at.
+    std::vector<std::pair<std::string, float>> Played(const std::string& part) {
+        const auto& backend = static_cast<const engine::audio::NullAudioBackend&>(
+            game.Engine().Service<engine::audio::AudioModule>()->Backend());
+        std::vector<std::pair<std::string, float>> plays;
+        for (const auto& play : backend.Plays()) {
+            if (play.clip.find(part) != std::string::npos)
+                plays.emplace_back(play.clip, play.state.volume);
+        }
+        return plays;
     }
     std::vector<glm::vec3> Points(const char* patrol) {
         auto record = game.Engine().Service<engine::data::Resources>()->Load<PatrolPoints>(patrol);
@@ -208,6 +223,55 @@ TEST_F(PursuersTest, TheRuvOpensTheShutDoorsOnItsRound) {
     EXPECT_LT(glm::distance(before, kitchen), 0.6f) << "the Ruv reached the kitchen";
     for (const Doorway& doorway : doorways)
         EXPECT_TRUE(doorway.crossed) << doorway.door;
+}
+
+// The Zelvra mutters on its round in the basement every ten seconds; the player in the living room
+// hears it through the floor, at 0.15. Both pursuers' steps sound as they walk.
+TEST_F(PursuersTest, APatrolLineComesThroughTheFloorMuffledAndStepsAreHeard) {
+    Player* player = game.Engine().GetWorld().FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    player->GetTransform().SetPosition({5.0f, 0.05f, 3.0f});
+    HidePlayer();
+    // The Zelvra's round starts again from a known draw.
+    engine::Random::SetSeed(11);
+    Find("Zelvra")->Respawn();
+    ASSERT_TRUE(Played("Sounds/Voices/").empty());
+    game.Frames(static_cast<int>(9.5f / test_support::GameHarness::kFrameTime));
+    EXPECT_TRUE(Played("Sounds/Voices/Zelvra").empty()) << "not before ten seconds";
+    game.Frames(static_cast<int>(1.0f / test_support::GameHarness::kFrameTime));
+    const auto lines = Played("Sounds/Voices/Zelvra");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].first.find("Sounds/Voices/Zelvra"), std::string::npos);
+    EXPECT_FLOAT_EQ(lines[0].second, 0.15f) << "a storey down";
+    EXPECT_GT(Played("Sounds/PursuerStep").size(), 10u);
+}
+
+// A pursuer that finds the player says so, and while it chases and catches it turns its head to the
+// player's view (its chase clips raise the look-at flag).
+TEST_F(PursuersTest, AChasingRuvSpeaksAndTurnsItsHeadToThePlayer) {
+    Enemy* ruv = Find("Ruv");
+    ASSERT_NE(ruv, nullptr);
+    auto* look = ruv->GetGameObject().GetComponentInChildren<Quorvane::Gameplay::Enemies::IKControl>();
+    ASSERT_NE(look, nullptr);
+    Player* player = game.Engine().GetWorld().FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(look->ikActive) << "on its round it looks where it walks";
+    const std::size_t linesBefore = Played("Sounds/Voices/Ruv").size();
+    // In bedroom 2, in front of the Ruv.
+    player->GetTransform().SetPosition({-2.7f, 3.05f, 3.3f});
+    ASSERT_TRUE(game.RunUntil([&] { return ruv->IsChasingPlayer; }, 180));
+    const auto lines = Played("Sounds/Voices/Ruv");
+    ASSERT_EQ(lines.size(), linesBefore + 1);
+    const std::string detected[] = {"Sounds/Voices/RuvFoundYou", "Sounds/Voices/RuvThereYouAre",
+                                    "Sounds/Voices/RuvGrowl"};
+    EXPECT_NE(std::find(std::begin(detected), std::end(detected), lines.back().first), std::end(detected))
+        << lines.back().first;
+    EXPECT_FLOAT_EQ(lines.back().second, 1.0f) << "nothing between them";
+    ASSERT_TRUE(game.RunUntil([&] { return look->ikActive; }, 30)) << "the chase clip raises the flag";
+    game.Frames(2);
+    const engine::Transform* head = ruv->Head();
+    const glm::vec3 toView = glm::normalize(player->CameraTarget()->Position() - head->Position());
+    EXPECT_GT(glm::dot(head->Forward(), toView), 0.95f);
 }
 
 }  // namespace

@@ -2,20 +2,23 @@
 
 #include "game/enemies/Enemy.h"
 #include "game/enemies/Ruv.h"
+#include "game/enemies/sound/EnemyVoice.h"
 #include "game/level/hiding/HidePlace.h"
 #include "game/player/Player.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
 
 EnemyChaseState::EnemyChaseState(Enemies::Enemy& enemy, engine::anim::Animator* animator,
-                                 engine::Transform* player)
-    : EnemyBaseState(enemy, animator), _player(player) {}
+                                 engine::Transform* player, EnemyVoice* voice)
+    : EnemyBaseState(enemy, animator), _player(player), _voice(voice) {}
 
 void EnemyChaseState::Enter() {
     _enemy.IsChasingPlayer = true;
     ChasingChangedEvent.Raise(true);
     if (auto* ruv = dynamic_cast<Ruv*>(&_enemy))
         ruv->CallZelvra();
+    if (EnemyVoice* voice = _voice.Get())
+        voice->PlayDetectedClip();
 }
 
 void EnemyChaseState::OnFixedUpdate() {

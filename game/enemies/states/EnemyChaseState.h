@@ -5,6 +5,10 @@
 #include "engine/core/Transform.h"
 #include "game/enemies/states/EnemyBaseState.h"
 
+namespace Quorvane::Gameplay::Enemies {
+class EnemyVoice;
+}
+
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
 
 // Runs after the player; its entry and exit say so to the whole game.
@@ -13,7 +17,8 @@ public:
     // True when a pursuer starts chasing, false when it stops; no count of chasing pursuers is kept.
     inline static engine::Event<bool> ChasingChangedEvent;
 
-    EnemyChaseState(Enemies::Enemy& enemy, engine::anim::Animator* animator, engine::Transform* player);
+    EnemyChaseState(Enemies::Enemy& enemy, engine::anim::Animator* animator, engine::Transform* player,
+                    EnemyVoice* voice);
 
     void Enter() override;
     void Exit() override;
@@ -21,6 +26,7 @@ public:
 
 private:
     engine::Handle<engine::Transform> _player;
+    engine::Handle<EnemyVoice> _voice;
 };
 
 }  // namespace Quorvane::Gameplay::Enemies::EnemyStates

@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/sound/EnemyVoice.h"
 #include "game/framework/tools/MyUtils.h"
 #include "game/level/hiding/HidePlace.h"
 
@@ -10,14 +11,21 @@ namespace Quorvane::Gameplay::Enemies::EnemyStates {
 
 EnemyCheckLastSawPointState::EnemyCheckLastSawPointState(Enemies::Enemy& enemy,
                                                          engine::anim::Animator* animator,
-                                                         EnemyMovement& enemyMovement, float waitTime)
-    : EnemyBaseState(enemy, animator), _enemyMovement(&enemyMovement), _waitTimer(waitTime) {}
+                                                         EnemyMovement& enemyMovement, float waitTime,
+                                                         EnemyVoice* voice)
+    : EnemyBaseState(enemy, animator),
+      _enemyMovement(&enemyMovement),
+      _voice(voice),
+      _waitTimer(waitTime),
+      _waitVoiceTimer(voice ? voice->PatrolVoiceInterval() : EnemyVoice::kDefaultPatrolVoiceInterval) {}
 
 EnemyCheckLastSawPointState::~EnemyCheckLastSawPointState() {
     Unhook();
 }
 
 void EnemyCheckLastSawPointState::Enter() {
+    _voiceToken = _waitVoiceTimer.OnTimerFinished.Subscribe([this] { OnVoiceEnd(); });
+    _waitVoiceTimer.Start();
     glm::vec3 target = _enemy.LastSawPoint;
     const HidePlace* seen = _enemy.SeenHidePlace.Get();
     if (seen && seen->enemyPoint) {
@@ -40,6 +48,13 @@ void EnemyCheckLastSawPointState::Exit() {
 
 void EnemyCheckLastSawPointState::OnFixedUpdate() {
     _waitTimer.Tick(FixedDeltaTime());
+    _waitVoiceTimer.Tick(FixedDeltaTime());
+}
+
+void EnemyCheckLastSawPointState::OnVoiceEnd() {
+    if (EnemyVoice* voice = _voice.Get())
+        voice->PlayPatrolClip();
+    _waitVoiceTimer.Start();
 }
 
 void EnemyCheckLastSawPointState::OnLastSawPointChanged(const glm::vec3& point) {
@@ -60,7 +75,8 @@ void EnemyCheckLastSawPointState::Unhook() {
         movement->DestinationReachedEvent().Unsubscribe(_arrivalToken);
     _waitTimer.OnTimerFinished.Unsubscribe(_waitToken);
     _enemy.OnLastSawPointChanged.Unsubscribe(_newPointToken);
-    _arrivalToken = _waitToken = _newPointToken = 0;
+    _waitVoiceTimer.OnTimerFinished.Unsubscribe(_voiceToken);
+    _arrivalToken = _waitToken = _newPointToken = _voiceToken = 0;
 }
 
 }  // namespace Quorvane::Gameplay::Enemies::EnemyStates

@@ -5,16 +5,20 @@
 #include "engine/core/Random.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/movement/EnemyMovement.h"
+#include "game/enemies/sound/EnemyVoice.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
 
 EnemyPatrolState::EnemyPatrolState(Enemies::Enemy& enemy, engine::anim::Animator* animator,
                                    EnemyMovement& enemyMovement,
-                                   std::shared_ptr<const PatrolPoints> patrolPoints, float patrolWaitTime)
+                                   std::shared_ptr<const PatrolPoints> patrolPoints, float patrolWaitTime,
+                                   EnemyVoice* voice)
     : EnemyBaseState(enemy, animator),
       _enemyMovement(&enemyMovement),
       _patrolPoints(std::move(patrolPoints)),
-      _waitPatrolTimer(patrolWaitTime) {}
+      _voice(voice),
+      _waitPatrolTimer(patrolWaitTime),
+      _waitVoiceTimer(voice ? voice->PatrolVoiceInterval() : EnemyVoice::kDefaultPatrolVoiceInterval) {}
 
 EnemyPatrolState::~EnemyPatrolState() {
     Unhook();
@@ -22,18 +26,28 @@ EnemyPatrolState::~EnemyPatrolState() {
 
 void EnemyPatrolState::Enter() {
     MoveToNextPoint();
+    _waitVoiceTimer.Start();
     if (EnemyMovement* movement = _enemyMovement.Get())
         _arrivalToken = movement->DestinationReachedEvent().Subscribe([this] { _waitPatrolTimer.Start(); });
     _dwellToken = _waitPatrolTimer.OnTimerFinished.Subscribe([this] { MoveToNextPoint(); });
+    _voiceToken = _waitVoiceTimer.OnTimerFinished.Subscribe([this] { OnVoiceEnd(); });
 }
 
-// The dwell countdown keeps its state: a dwell cut short resumes when patrol is current again.
+// Both countdowns keep their state: a dwell cut short resumes when patrol is current again.
 void EnemyPatrolState::Exit() {
     Unhook();
 }
 
 void EnemyPatrolState::OnFixedUpdate() {
     _waitPatrolTimer.Tick(FixedDeltaTime());
+    _waitVoiceTimer.Tick(FixedDeltaTime());
+}
+
+// A patrol line every voice interval.
+void EnemyPatrolState::OnVoiceEnd() {
+    if (EnemyVoice* voice = _voice.Get())
+        voice->PlayPatrolClip();
+    _waitVoiceTimer.Start();
 }
 
 void EnemyPatrolState::MoveToNextPoint() {
@@ -73,6 +87,7 @@ void EnemyPatrolState::Unhook() {
         movement->DestinationReachedEvent().Unsubscribe(_arrivalToken);
     _arrivalToken = 0;
     _waitPatrolTimer.OnTimerFinished.Unsubscribe(std::exchange(_dwellToken, 0));
+    _waitVoiceTimer.OnTimerFinished.Unsubscribe(std::exchange(_voiceToken, 0));
 }
 
 }  // namespace Quorvane::Gameplay::Enemies::EnemyStates

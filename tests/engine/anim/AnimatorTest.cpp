@@ -7,6 +7,8 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipReader.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "tests/engine/anim/AnimTestSupport.h"
@@ -317,6 +319,85 @@ TEST_F(AnimatorTest, BadControllerDataIsLoggedAtItsPlaceAndSkipped) {
     engine.Frame(0.1f);
     EXPECT_EQ(animator.CurrentStateName(), "B") << "the good transition still works";
     EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+// A clip's field track drives a number or bool field of a component: the state playing holds its value,
+// a cross-fade's destination takes over at the fade's start (as its events do), a linear track blends.
+TEST_F(AnimatorTest, AFieldTrackDrivesAComponentsFieldWhileItsStatePlays) {
+    const auto field = [](const std::string& name, Json keys, const std::string& interpolation = "step") {
+        return Json{{"path", "Body"},
+                    {"component", "AudioSource"},
+                    {"field", name},
+                    {"interpolation", interpolation},
+                    {"keys", std::move(keys)}};
+    };
+    Json quiet = Hold("Quiet", 0.0f, 0.0f, 2.0f);
+    quiet["tracks"].push_back(field("_loop", {{{"time", 0}, {"value", false}}}));
+    quiet["tracks"].push_back(
+        field("_volume", {{{"time", 0}, {"value", 0.2}}, {{"time", 2}, {"value", 0.6}}}, "linear"));
+    Json loud = Hold("Loud", 1.0f);
+    loud["tracks"].push_back(field("_loop", {{{"time", 0}, {"value", true}}}));
+    Animator& animator = Figure(Controller(
+        {State("Quiet", quiet), State("Loud", loud)},
+        {{{"from", "Quiet"}, {"to", "Loud"}, {"duration", 0.5}, {"conditions", {{{"parameter", "Loud"}}}}},
+         {{"from", "Loud"}, {"to", "Quiet"}, {"conditions", {{{"parameter", "Loud"}, {"mode", "False"}}}}}},
+        {{{"name", "Loud"}, {"type", "bool"}}}));
+    auto& source =
+        animator.GetTransform().Find("Body")->GetGameObject().AddComponent<engine::audio::AudioSource>();
+    source.SetLoop(true);
+
+    Frames(10, 0.1f);
+    EXPECT_FALSE(source.Loop());
+    EXPECT_NEAR(source.Volume(), 0.4f, 1e-4f) << "halfway along the linear keys";
+    animator.SetBool("Loud", true);
+    engine.Frame(0.1f);
+    ASSERT_TRUE(animator.IsInTransition());
+    EXPECT_TRUE(source.Loop()) << "the destination drives the field from the fade's start";
+    Frames(20, 0.1f);
+    ASSERT_FALSE(animator.IsInTransition());
+    source.SetVolume(0.9f);
+    engine.Frame(0.1f);
+    EXPECT_TRUE(source.Loop());
+    EXPECT_FLOAT_EQ(source.Volume(), 0.9f) << "a field the state playing does not drive is left alone";
+    animator.SetBool("Loud", false);
+    engine.Frame(0.1f);
+    EXPECT_FALSE(source.Loop());
+    EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+// A field track must name a registered component's number or bool field, on a transform that has it.
+TEST_F(AnimatorTest, ABadFieldTrackIsOneErrorAndIsSkipped) {
+    const auto clip = [](Json track) {
+        Json json = Hold("Flags", 0.0f);
+        json["tracks"].push_back(std::move(track));
+        return json;
+    };
+    const Json key = {{{"time", 0}, {"value", true}}};
+    engine::data::ReadContext context("test clip", nullptr, types);
+    const auto read = [&](Json track) { return engine::anim::ReadClip(clip(std::move(track)), "", context); };
+
+    EXPECT_THAT(read({{"component", "Nothing"}, {"field", "x"}, {"keys", key}})->fieldTracks, IsEmpty());
+    EXPECT_THAT(read({{"component", "AudioSource"}, {"field", "_outputGroup"}, {"keys", key}})->fieldTracks,
+                IsEmpty());
+    EXPECT_THAT(
+        read({{"component", "AudioSource"}, {"field", "_loop"}, {"keys", {{{"time", 0}, {"value", "on"}}}}})
+            ->fieldTracks,
+        IsEmpty());
+    std::vector<std::string> lines = log.Take();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_THAT(lines[0], HasSubstr("clip 'Flags': track '': no component type 'Nothing'"));
+    EXPECT_THAT(lines[1], HasSubstr("'AudioSource._outputGroup' is not a number or bool field"));
+    EXPECT_THAT(lines[2], HasSubstr("tracks[2].keys[0]: clip 'Flags': track '': a key needs"));
+
+    Json onTheRoot = clip({{"component", "AudioSource"}, {"field", "_loop"}, {"keys", key}});
+    Animator& animator = Figure(Controller({State("Flags", onTheRoot)}));
+    engine.Frame(0.1f);
+    lines = log.Take();
+    ASSERT_EQ(lines.size(), 1u) << "bound once";
+    EXPECT_THAT(lines[0], HasSubstr("clip 'Flags' drives AudioSource._loop on '', which has no AudioSource"));
+    engine.Frame(0.1f);
+    EXPECT_THAT(log.Take(), IsEmpty());
+    EXPECT_EQ(animator.CurrentStateName(), "Flags");
 }
 
 }  // namespace

@@ -194,8 +194,12 @@ TEST_F(ClipLibraryTest, TheProjectsOwnSoundsAllSynthesiseCleanly) {
     engine::data::Resources project(projectAssets, types);
     engine::audio::ClipLibrary clips(project);
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(projectAssets / "Resources/Sounds")) {
-        const std::string path = "Sounds/" + entry.path().stem().string();
+    const std::filesystem::path resources = projectAssets / "Resources";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Sounds")) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string path =
+            entry.path().lexically_relative(resources).replace_extension().generic_string();
         const auto clip = clips.Load(path);
         EXPECT_FALSE(clip->IsSilent()) << path;
         EXPECT_GT(clip->Length(), 0.02f) << path;

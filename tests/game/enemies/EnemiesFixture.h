@@ -44,7 +44,8 @@ inline json PursuerAnimator() {
     const json parameters = {{{"name", "Speed"}, {"type", "float"}},
                              {{"name", "Patrol"}, {"type", "bool"}},
                              {{"name", "HitID"}, {"type", "int"}},
-                             {{"name", "HitPlayer"}, {"type", "trigger"}}};
+                             {{"name", "HitPlayer"}, {"type", "trigger"}},
+                             {{"name", "Chase"}, {"type", "bool"}}};
     const json still = {{"name", "Idle"},
                         {"clip", {{"name", "Idle"}, {"length", 1.0}, {"tracks", json::array()}}}};
     return {{"type", "Animator"},
