@@ -13,7 +13,7 @@
 namespace Quorvane::Gameplay::Enemies {
 
 // A pursuer's voice: speaks its lines on one audio source, quieter when a wall or a floor stands
-// between its head and the player's ears. The states ask for the lines (Part 4.103).
+// between its head and the player's ears. The behaviour states ask for the lines.
 class EnemyVoice final : public engine::Component {
 public:
     static constexpr float kDefaultPatrolVoiceInterval = 10.0f;
