@@ -133,6 +133,7 @@ void Program::FinishWindowFrame() {
             _engine.Quit(1);
         }
     }
+    _window->SetSleepTimeout(_engine.SleepTimeout());
     _window->Present(_engine.VSyncCount());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/loc/LocalizedText.h"
 #include "engine/nav/NavTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/HapticReceiver.h"
 #include "engine/platform/Haptics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/tween/TweenTypes.h"
@@ -24,6 +25,7 @@ void RegisterEngineTypes(data::TypeRegistry& types) {
                                         {"HeavyImpact", platform::HapticPreset::HeavyImpact},
                                         {"Failure", platform::HapticPreset::Failure},
                                         {"Warning", platform::HapticPreset::Warning}});
+    types.Component<platform::HapticReceiver>("HapticReceiver");
     render::RegisterRenderTypes(types);
     tween::RegisterTweenTypes(types);
     ui::RegisterUiTypes(types);

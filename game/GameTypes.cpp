@@ -1,10 +1,14 @@
 #include "game/GameTypes.h"
 
 #include "engine/di/Container.h"
+#include "engine/ui/BindableMethods.h"
 #include "game/enemies/EnemyTypes.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/infrastructure/GlobalInstaller.h"
 #include "game/framework/infrastructure/LevelInstaller.h"
+#include "game/framework/settings/DevSettings.h"
+#include "game/framework/settings/DynamicResolutionOld.h"
+#include "game/framework/settings/Settings.h"
 #include "game/framework/tools/CoroutineRunner.h"
 #include "game/framework/unused/BootstrapInstaller.h"
 #include "game/framework/unused/ForTest.h"
@@ -65,6 +69,14 @@ void RegisterUnusedFramework(engine::data::TypeRegistry& types) {
     types.Component<LevelEntryPoint>("LevelEntryPoint");
     types.Component<ForTest>("ForTest");
     engine::di::RegisterInjection<&SceneEntities::Construct>();
+    // The settings components that came before SettingsService.
+    types.Component<Quorvane::Settings::DynamicResolutionOld>("DynamicResolutionOld");
+    types.Component<Quorvane::Settings::Settings>("Settings");
+    types.Component<Quorvane::Settings::DevSettings>("DevSettings");
+    engine::ui::BindableMethods::Register<&Quorvane::Settings::Settings::SwitchVibro>("Settings.SwitchVibro");
+    engine::ui::BindableMethods::Register<&Quorvane::Settings::DevSettings::DevItems>("DevSettings.DevItems");
+    engine::ui::BindableMethods::Register<&Quorvane::Settings::DevSettings::HighQuality>(
+        "DevSettings.HighQuality");
 }
 
 void RegisterPlayer(engine::data::TypeRegistry& types) {

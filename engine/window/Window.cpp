@@ -80,6 +80,17 @@ void Window::Present(int vSyncCount) {
     SDL_GL_SwapWindow(_window);
 }
 
+void Window::SetSleepTimeout(int sleepTimeout) {
+    const int keepAwake = KeepsScreenAwake(sleepTimeout) ? 1 : 0;
+    if (keepAwake == _keepAwake)
+        return;
+    _keepAwake = keepAwake;
+    if (keepAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 void Window::SetRelativeMouse(bool relative) {
     if (relative == _relativeMouse)
         return;

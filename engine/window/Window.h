@@ -30,6 +30,11 @@ public:
     // Shows the frame drawn; the swap interval follows the engine's vertical sync count
     // (0 off, 1 or more on; a driver that refuses it leaves the frame pacing to the clock).
     void Present(int vSyncCount);
+    // Follows the engine's screen sleep time-out: -1 keeps the screen awake while the window is open
+    // (SDL holds the screen saver off); any other value leaves it to the system's setting.
+    void SetSleepTimeout(int sleepTimeout);
+    static bool KeepsScreenAwake(int sleepTimeout) { return sleepTimeout == kNeverSleep; }
+    static constexpr int kNeverSleep = -1;
     void SetRelativeMouse(bool relative);
     bool RelativeMouse() const { return _relativeMouse; }
 
@@ -39,6 +44,7 @@ private:
     SDL_Window* _window;
     void* _context;
     int _swapInterval = -1;
+    int _keepAwake = -1;  // unknown until the first SetSleepTimeout
     bool _relativeMouse = false;
 };
 

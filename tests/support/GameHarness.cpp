@@ -4,11 +4,11 @@
 
 namespace test_support {
 
-GameHarness::GameHarness(std::string assetDir, std::string startLevel)
-    : _log(std::make_unique<LogCapture>()) {
+GameHarness::GameHarness(std::string assetDir, std::string startLevel, std::filesystem::path dataDir)
+    : _dataDir(dataDir.empty() ? _data.Path() : std::move(dataDir)), _log(std::make_unique<LogCapture>()) {
     Latchkey::Options options;
     options.headless = true;
-    options.dataDir = _data.Path().string();
+    options.dataDir = _dataDir.string();
     options.assetDir = std::move(assetDir);
     options.startLevel = std::move(startLevel);
     _program = std::make_unique<Latchkey::Program>(options);

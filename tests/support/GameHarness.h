@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -15,8 +16,10 @@ class GameHarness {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    // `assetDir` empty: the game's own assets.
-    explicit GameHarness(std::string assetDir = {}, std::string startLevel = {});
+    // `assetDir` empty: the game's own assets. `dataDir` empty: a data folder of its own, removed with
+    // the harness; else that folder, kept (a second harness on it is the program run again).
+    explicit GameHarness(std::string assetDir = {}, std::string startLevel = {},
+                         std::filesystem::path dataDir = {});
     ~GameHarness();
 
     void Frames(int count, float frameTime = kFrameTime);
@@ -34,11 +37,12 @@ public:
     }
     const LogCapture& Log() const { return *_log; }
     LogCapture& Log() { return *_log; }
-    const std::filesystem::path& DataFolder() const { return _data.Path(); }
+    const std::filesystem::path& DataFolder() const { return _dataDir; }
     bool SceneIsActive(std::string_view name);
 
 private:
     TempFolder _data;
+    std::filesystem::path _dataDir;
     std::unique_ptr<LogCapture> _log;
     std::unique_ptr<Latchkey::Program> _program;
 };
