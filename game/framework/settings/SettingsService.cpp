@@ -1,12 +1,15 @@
 #include "game/framework/settings/SettingsService.h"
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
+#include "game/services/analytics/Analytics.h"
 
 namespace Quorvane::Settings {
 namespace {
@@ -100,6 +103,17 @@ void SettingsService::EnableHaptic(bool enabled) {
 void SettingsService::EnableDebugMonitor(bool enabled) {
     _settingsData.DebugEnabled = enabled;
     Preferences().SetInt(_debugEnabled, enabled ? 1 : 0);
+}
+
+void SettingsService::SendAnalyticsSensitivity() {
+    engine::platform::PreferenceStore& preferences = Preferences();
+    const float sensitivity = _settingsData.Sensitivity;
+    if (sensitivity == preferences.GetFloat("SensitivityLast", 1.0f))
+        return;
+    preferences.SetFloat("SensitivityLast", sensitivity);
+    char value[32];
+    std::snprintf(value, sizeof value, "%g", static_cast<double>(sensitivity));
+    Analytics_QV::Analytics::LogEvent(std::string("Sensitivity = ") + value + ";");
 }
 
 }  // namespace Quorvane::Settings

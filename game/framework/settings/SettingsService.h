@@ -37,6 +37,8 @@ public:
     void OnChangedSensitivity(float value);
     void EnableHaptic(bool enabled);
     void EnableDebugMonitor(bool enabled);
+    // Reports the sensitivity to analytics when it differs from the one reported last.
+    void SendAnalyticsSensitivity();
     void DynamicDPIStart() { _dynamicDPI.Start(); }
     void DynamicDPIStop() { _dynamicDPI.Stop(); }
     bool DynamicDPIRunning() const { return _dynamicDPI.IsRunning(); }
