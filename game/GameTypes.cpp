@@ -122,6 +122,7 @@ void RegisterLevelProps(engine::data::TypeRegistry& types) {
 
 void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
+    Quorvane::UI::RegisterScreenViewTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");

@@ -24,16 +24,19 @@ enum class WrapMode {
     ClampForever,  // holds the last pose and goes on playing
 };
 
-enum class TrackProperty { Position, Rotation, Scale };
+// Alpha is the interface group's on the animated object: how overlays fade in and out.
+enum class TrackProperty { Position, Rotation, Scale, Alpha };
 
-// One keyed value at a time: xyz for a position or scale, the quaternion's xyzw for a rotation.
+// One keyed value at a time: xyz for a position or scale, the quaternion's xyzw for a rotation, x
+// for an alpha.
 struct Keyframe {
     float time = 0.0f;
     glm::vec4 value{0.0f};
 };
 
-// The keys of one local property of one transform, addressed by its path of names from the animated
-// root ("" the root itself, "Door/Hinge" a grandchild). Times increase strictly.
+// The keys of one local property of one transform (or of the interface group on its object),
+// addressed by its path of names from the animated root ("" the root itself, "Door/Hinge" a
+// grandchild). Times increase strictly.
 struct TransformTrack {
     std::string path;
     TrackProperty property = TrackProperty::Position;
@@ -43,6 +46,7 @@ struct TransformTrack {
     // The value at `time` (clip time, already wrapped): the first key before it, the last after it.
     glm::vec3 SampleVector(float time) const;
     glm::quat SampleRotation(float time) const;
+    float SampleFloat(float time) const { return SampleVector(time).x; }
 };
 
 // The keys of a number or bool field of a component (a bool is 0 or 1, true from 0.5 up): the
@@ -58,7 +62,7 @@ struct FieldTrack {
     float Sample(float time) const;
 };
 
-// Keyframed transform tracks over a hierarchy, with named events; immutable once read, shared by
+// Keyframed tracks over a hierarchy, with named events; immutable once read, shared by
 // every player. Play time is the time since the clip started, unwrapped; clip time is where that
 // lands in [0, length] under the wrap mode.
 class AnimationClip {

@@ -12,12 +12,22 @@ namespace engine::anim {
 ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& root, std::string_view owner)
     : _clip(std::move(clip)) {
     for (const TransformTrack& track : _clip->tracks) {
-        if (Transform* found = root.Find(track.path)) {
-            _targets.push_back({&track, found});
+        Transform* found = root.Find(track.path);
+        if (!found) {
+            Log::Error(std::string(owner) + ": clip '" + _clip->name + "' animates '" + track.path +
+                       "', which is not below it; the track is skipped");
             continue;
         }
-        Log::Error(std::string(owner) + ": clip '" + _clip->name + "' animates '" + track.path +
-                   "', which is not below it; the track is skipped");
+        ui::CanvasGroup* group = nullptr;
+        if (track.property == TrackProperty::Alpha) {
+            group = found->GetGameObject().GetComponent<ui::CanvasGroup>();
+            if (!group) {
+                Log::Error(std::string(owner) + ": clip '" + _clip->name + "' fades '" + track.path +
+                           "', which has no CanvasGroup; the track is skipped");
+                continue;
+            }
+        }
+        _targets.push_back({&track, found, group});
     }
     for (const FieldTrack& track : _clip->fieldTracks) {
         Transform* found = root.Find(track.path);
@@ -64,6 +74,14 @@ void ClipBinding::Sample(double playTime, float weight) const {
             case TrackProperty::Scale: {
                 const glm::vec3 value = target.track->SampleVector(time);
                 transform->SetLocalScale(whole ? value : glm::mix(transform->LocalScale(), value, weight));
+                break;
+            }
+            case TrackProperty::Alpha: {
+                ui::CanvasGroup* group = target.group.Get();
+                if (!group)
+                    break;
+                const float value = target.track->SampleFloat(time);
+                group->SetAlpha(whole ? value : glm::mix(group->Alpha(), value, weight));
                 break;
             }
         }

@@ -52,7 +52,8 @@ std::optional<WrapMode> ParseWrapMode(const Json& json) {
 std::optional<TrackProperty> ParseProperty(const Json& json) {
     return Named<TrackProperty>(json, {{"position", TrackProperty::Position},
                                        {"rotation", TrackProperty::Rotation},
-                                       {"scale", TrackProperty::Scale}});
+                                       {"scale", TrackProperty::Scale},
+                                       {"alpha", TrackProperty::Alpha}});
 }
 
 // Reads one clip; every complaint names the clip, and the reader's place says where in the file.
@@ -84,6 +85,13 @@ public:
                 Fail("a rotation key needs \"euler\" [x, y, z] in degrees or \"value\" [x, y, z, w]");
                 return std::nullopt;
             }
+        } else if (property == TrackProperty::Alpha) {
+            const std::optional<float> alpha = Number(json, "value");
+            if (!alpha) {
+                Fail("an alpha key needs a number \"value\"");
+                return std::nullopt;
+            }
+            key.value.x = *alpha;
         } else if (!json.contains("value") || !Floats(json["value"], &key.value[0], 3)) {
             Fail("a key needs a \"value\" [x, y, z]");
             return std::nullopt;
@@ -107,7 +115,7 @@ public:
         const std::string label = "track '" + track.path + "'";
         const std::optional<TrackProperty> property = ParseProperty(json.value("property", Json()));
         if (!property) {
-            Fail(label + ": \"property\" must be position, rotation or scale; the track is skipped");
+            Fail(label + ": \"property\" must be position, rotation, scale or alpha; the track is skipped");
             return std::nullopt;
         }
         track.property = *property;

@@ -17,14 +17,15 @@ namespace engine::anim {
 //    "wrapMode": "Once",                    Once, Loop, PingPong or ClampForever; Once by default
 //    "tracks": [
 //      {"path": "Door/Hinge",               from the animated root; "" or absent: the root itself
-//       "property": "rotation",             position, rotation or scale
+//       "property": "rotation",             position, rotation, scale, or alpha (the CanvasGroup's)
 //       "interpolation": "linear",          linear (default) or step
 //       "keys": [{"time": 0, "euler": [0, 0, 0]},          rotations: "euler" in degrees, or
 //                {"time": 1.5, "value": [0, 0.7071, 0, 0.7071]}]},   "value" [x, y, z, w]
 //      {"property": "position", "keys": [{"time": 0, "value": [0, 0, 0]}]},
 //      {"path": "Head", "component": "IKControl",   a number or bool field of the component of that
 //       "field": "ikActive",                         registered type on the transform; held from key
-//       "keys": [{"time": 0, "value": true}]}],      to key ("interpolation": "linear" for numbers)
+//       "keys": [{"time": 0, "value": true}]},       to key ("interpolation": "linear" for numbers)
+//      {"path": "Overlay", "property": "alpha", "keys": [{"time": 0, "value": 1}]}],
 //    "events": [{"time": 0.4, "name": "PlaySound", "stringParameter": "Creak", "floatParameter": 1}]}
 //
 // A bad track or event is logged with the clip's name and place and skipped; a clip that cannot be

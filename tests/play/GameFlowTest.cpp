@@ -302,19 +302,42 @@ TEST(GameFlowStartupTest, TheCurtainIsShownFromTheStartUntilTheMainMenuHasLoaded
     GameHarness game;
     game.Frames(1);
     UI::LoadingScreen& curtain = Curtain(game);
-    float alpha = curtain.CurtainAlpha();
+    ASSERT_NE(curtain.Curtain(), nullptr);
+    float alpha = curtain.Curtain()->Alpha();
     bool hiddenEarly = false;
     ASSERT_TRUE(game.RunUntil([&] {
         if (game.SceneIsActive("MainMenu"))
             return true;
-        hiddenEarly |= !curtain.GetGameObject().ActiveSelf() || curtain.CurtainAlpha() < alpha;
-        alpha = curtain.CurtainAlpha();
+        hiddenEarly |= !curtain.GetGameObject().ActiveSelf() || curtain.Curtain()->Alpha() < alpha;
+        alpha = curtain.Curtain()->Alpha();
         return false;
     }));
     EXPECT_FALSE(hiddenEarly);
 
     EXPECT_TRUE(game.RunUntil([&] { return !curtain.GetGameObject().ActiveSelf(); }, 30));
-    EXPECT_EQ(curtain.CurtainAlpha(), 0.0f);
+    EXPECT_EQ(curtain.Curtain()->Alpha(), 0.0f);
+}
+
+TEST(GameFlowStartupTest, TheOneCurtainIsKeptThroughEverySceneLoadAndCoversTheLevelsLoad) {
+    GameHarness game;
+    game.Frames(1);
+    const engine::Handle<UI::LoadingScreen> curtain(&Curtain(game));
+    ASSERT_TRUE(game.StartToMainMenu());
+    ASSERT_TRUE(curtain);
+
+    game.Resolve<GameLogic>().LoadLevel();
+    bool hiddenEarly = false;
+    ASSERT_TRUE(game.RunUntil([&] {
+        hiddenEarly |= !curtain->GetGameObject().ActiveSelf();
+        return game.SceneIsActive("Active_Level");
+    }));
+    EXPECT_FALSE(hiddenEarly) << "the curtain covers the whole load";
+    ASSERT_TRUE(curtain);
+    EXPECT_TRUE(game.RunUntil([&] { return !curtain->GetGameObject().ActiveSelf(); }, 30));
+
+    ASSERT_TRUE(ExitToMainMenu(game));
+    EXPECT_TRUE(curtain);
+    EXPECT_EQ(curtain.Get(), &Curtain(game));
 }
 
 }  // namespace

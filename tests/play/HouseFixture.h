@@ -68,16 +68,7 @@ protected:
         return object ? object->GetComponent<ItemHandler>() : nullptr;
     }
     // The object at "Root/Child/..." of the level.
-    engine::GameObject* Find(const std::string& path) {
-        const std::string root = path.substr(0, path.find('/'));
-        for (engine::GameObject* object : game.Engine().Scenes().GetActiveScene().RootObjects()) {
-            if (object->Name() == root) {
-                if (engine::Transform* found = object->GetTransform().Find(path.substr(root.size() + 1)))
-                    return &found->GetGameObject();
-            }
-        }
-        return nullptr;
-    }
+    engine::GameObject* Find(const std::string& path) { return FindInActiveScene(game, path); }
     // The place to look at on a target: its collider's centre.
     static glm::vec3 Centre(const engine::Component& target) {
         if (const auto* collider = target.GetGameObject().GetComponentInChildren<engine::Collider>())
@@ -138,19 +129,21 @@ protected:
         }
         game.Frames(2);
     }
-    void PressInteract() {
-        auto& keyboard = game.Program().Input().GetKeyboard();
-        keyboard.SetKey("e", true);
-        game.Frames(1);
-        keyboard.SetKey("e", false);
-        game.Frames(2);
-    }
+    void PressInteract() { PressKey(game, "e"); }
     // Walks up to the target, aims at it and presses the interact key.
     void UseAt(const engine::Component& target, float floorY) {
         const std::optional<glm::vec3> spot = SpotFacing(target, floorY);
         ASSERT_TRUE(spot.has_value()) << "no standing spot sees " << target.GetGameObject().Name();
         StandAndAim(*spot, target);
         PressInteract();
+    }
+    // Lays the item in the open middle of the hall, where nothing hides it and a standing spot on the
+    // floor (y = 0) sees it.
+    void LayInTheOpen(Item& item) {
+        engine::GameObject& spot = game.Engine().GetWorld().CreateObject("OpenSpotInTheHall");
+        spot.GetTransform().SetPosition({0.3f, 0.9f, 2.0f});
+        item.PutInStash(spot.GetTransform());
+        game.Frames(2);
     }
     // Picks the item up where it lies; one in a stash where no standing spot sees it (under a bed) or
     // the reach meets something else first (the shelf over it) is first laid in the open middle of the
@@ -162,10 +155,7 @@ protected:
             game.Frames(20);  // the flight into the hand
         }
         if (player->GetInventory()->GetItem() != &item) {
-            engine::GameObject& spot = game.Engine().GetWorld().CreateObject("OpenSpotInTheHall");
-            spot.GetTransform().SetPosition({0.3f, 0.9f, 2.0f});
-            item.PutInStash(spot.GetTransform());
-            game.Frames(2);
+            LayInTheOpen(item);
             UseAt(item, 0.0f);
             game.Frames(20);
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/LoadMainMenuState.h"
@@ -88,6 +89,37 @@ bool CloseWindows(test_support::GameHarness& game) {
 bool ExitToMainMenu(test_support::GameHarness& game) {
     game.Resolve<Quorvane::Infrastructure::GameLogic>().ExitToMainMenu();
     return game.RunUntil([&] { return game.SceneIsActive("MainMenu"); });
+}
+
+void Click(const engine::GameObject& target, engine::ui::PointerButton button) {
+    const auto* rect = target.GetComponent<engine::ui::RectTransform>();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    ASSERT_NE(rect, nullptr) << target.Name();
+    ASSERT_NE(events, nullptr);
+    const glm::vec2 at = rect->ScreenRect().Center();
+    events->PointerDown(at, button);
+    events->PointerUp(at, button);
+}
+
+void PressKey(test_support::GameHarness& game, const char* key) {
+    auto& keyboard = game.Program().Input().GetKeyboard();
+    keyboard.SetKey(key, true);
+    game.Frames(1);
+    keyboard.SetKey(key, false);
+    game.Frames(2);
+}
+
+engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std::string& path) {
+    const std::string root = path.substr(0, path.find('/'));
+    for (engine::GameObject* object : game.Engine().Scenes().GetActiveScene().RootObjects()) {
+        if (object->Name() != root)
+            continue;
+        if (root.size() == path.size())
+            return object;
+        if (engine::Transform* found = object->GetTransform().Find(path.substr(root.size() + 1)))
+            return &found->GetGameObject();
+    }
+    return nullptr;
 }
 
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game) {

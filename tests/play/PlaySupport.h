@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
 #include "game/framework/states/GameStateMachine.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/ui/curtain/LoadingScreen.h"
@@ -108,6 +109,13 @@ bool StartLevel(test_support::GameHarness& game);
 bool CloseWindows(test_support::GameHarness& game);
 // Back in the main menu, with its scene loaded.
 bool ExitToMainMenu(test_support::GameHarness& game);
+// A press and release of `button` at the middle of the object's rectangle, as a pointer gives them.
+void Click(const engine::GameObject& target,
+           engine::ui::PointerButton button = engine::ui::PointerButton::Left);
+// A key held for one frame, then two frames more for what it set off.
+void PressKey(test_support::GameHarness& game, const char* key);
+// The object at "Root/Child/..." of the active scene; null when there is none.
+engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std::string& path);
 // The curtain object, shown or not.
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game);
 // Objects of the active scene that hold a T, in depth-first order.

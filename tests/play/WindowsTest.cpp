@@ -88,13 +88,6 @@ protected:
     float Scale() { return Tools::TimeMediator::GetTimeScale(); }
     void Seconds(float seconds) { game.Frames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
     std::vector<WindowBase*> Windows() { return InActiveScene<WindowBase>(game); }
-    void Click(const engine::GameObject& target, engine::ui::PointerButton button) {
-        const glm::vec2 at = target.GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
-        engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
-        ASSERT_NE(events, nullptr);
-        events->PointerDown(at, button);
-        events->PointerUp(at, button);
-    }
     engine::GameObject& Child(WindowBase& window, std::string_view name) {
         engine::Transform* child = window.GetTransform().Find(name);
         EXPECT_NE(child, nullptr) << name;
@@ -264,15 +257,28 @@ TEST(WindowsInALevelTest, TheExitButtonOfAFinishedGameLeavesForTheMainMenuOnAPri
     ASSERT_NE(fail, nullptr);
     game.Frames(20, kFrame);
     const engine::GameObject& exit = fail->GetTransform().Find("ExitToMainMenu")->GetGameObject();
-    const glm::vec2 at = exit.GetComponent<engine::ui::RectTransform>()->ScreenRect().Center();
-    engine::ui::EventSystem& events = *engine::ui::EventSystem::Current();
-    events.PointerDown(at, engine::ui::PointerButton::Right);
-    events.PointerUp(at, engine::ui::PointerButton::Right);
+    Click(exit, engine::ui::PointerButton::Right);
     game.Frames(3, kFrame);
     ASSERT_TRUE(game.SceneIsActive("Active_Level"));
-    events.PointerDown(at);
-    events.PointerUp(at);
+    Click(exit);
     EXPECT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); }));
+}
+
+TEST(WindowsInALevelTest, TheSubmitKeyPressesTheOneButtonOfTheDaysAndTheWinWindows) {
+    GameHarness game;
+    ASSERT_TRUE(game.StartToMainMenu());
+    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(CloseWindows(game));
+    auto& windows = game.Resolve<UI::Services::WindowService>();
+    windows.Open(WindowId::Gotcha);
+    game.Frames(20, kFrame);
+    PressKey(game, "enter");
+    game.Frames(20, kFrame);
+    EXPECT_TRUE(InActiveScene<WindowBase>(game).empty()) << "continue";
+    windows.Open(WindowId::GameWin);
+    game.Frames(20, kFrame);
+    PressKey(game, "enter");
+    EXPECT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); })) << "main menu";
 }
 
 TEST_F(WindowsTest, TheCloseButtonClosesOnlyWhileInteractable) {

@@ -12,6 +12,9 @@ public:
 
     // No interstitial advert is ever shown: the level's quiet-moment hook returns at once.
     void TryShowInterstitialAdWithTimer(bool /*showCountdown*/) {}
+    // No banner is ever shown.
+    void ShowBannerAd() {}
+    void HideBannerAd() {}
 
 private:
     bool _isInitialized = false;

@@ -1,10 +1,12 @@
 #include "game/ui/curtain/LoadingScreen.h"
 
-#include <algorithm>
-
-#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
 
 namespace Quorvane::UI {
+
+namespace tween = engine::tween;
 
 void LoadingScreen::OnCreate() {
     GetWorld().DontDestroyOnLoad(GetGameObject());
@@ -12,31 +14,27 @@ void LoadingScreen::OnCreate() {
 
 void LoadingScreen::Show() {
     GetGameObject().SetActive(true);
-    StopAllCoroutines();
-    StartCoroutine(Fade(0.0f, 1.0f, false));
+    engine::ui::CanvasGroup* curtain = _curtain.Get();
+    if (!curtain)
+        return;
+    // Stopping the curtain's tweens also drops the deactivation of a Hide still fading out.
+    tween::KillAll(*curtain);
+    tween::Fade(*curtain, 1.0f, _duration).From(0.0f).SetEase(_ease).SetUpdate(tween::TimeMode::Real);
 }
 
 void LoadingScreen::Hide() {
-    // An inactive curtain is hidden already and has nothing to fade.
-    if (!IsActiveAndEnabled())
-        return;
-    StopAllCoroutines();
-    StartCoroutine(Fade(1.0f, 0.0f, true));
-}
-
-engine::Routine LoadingScreen::Fade(float from, float to, bool deactivateAtEnd) {
-    _curtainAlpha = from;
-    float elapsed = 0.0f;
-    while (elapsed < _duration) {
-        co_await engine::NextFrame();
-        elapsed += GetEngine().Time().UnscaledDeltaTime();
-        const float t = std::min(1.0f, elapsed / _duration);
-        const float eased = 1.0f - (1.0f - t) * (1.0f - t);  // quadratic ease-out
-        _curtainAlpha = from + (to - from) * eased;
-    }
-    _curtainAlpha = to;
-    if (deactivateAtEnd)
+    engine::ui::CanvasGroup* curtain = _curtain.Get();
+    if (!curtain) {
         GetGameObject().SetActive(false);
+        return;
+    }
+    tween::KillAll(*curtain);
+    tween::Fade(*curtain, 0.0f, _duration)
+        .From(1.0f)
+        .SetEase(_ease)
+        .SetUpdate(tween::TimeMode::Real)
+        .SetOwner(*this)
+        .OnComplete([this] { GetGameObject().SetActive(false); });
 }
 
 }  // namespace Quorvane::UI

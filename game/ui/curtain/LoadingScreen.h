@@ -2,28 +2,31 @@
 
 #include "engine/core/Component.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace Quorvane::UI {
 
 // The full-screen curtain over scene loads; made once at start-up, it survives every scene load.
-// The curtain's alpha fades on real time; it is drawn by the interface once that exists.
+// Both fades start from a fixed alpha and run on real time.
 class LoadingScreen final : public engine::Component {
 public:
     void OnCreate() override;
 
     void Show();
     void Hide();
-    float CurtainAlpha() const { return _curtainAlpha; }
+    engine::ui::CanvasGroup* Curtain() const { return _curtain.Get(); }
 
     static void Describe(engine::data::Fields<LoadingScreen>& fields) {
-        fields.Add("_duration", &LoadingScreen::_duration);
+        fields.Add("_curtain", &LoadingScreen::_curtain)
+            .Add("_ease", &LoadingScreen::_ease)
+            .Add("_duration", &LoadingScreen::_duration);
     }
 
 private:
-    engine::Routine Fade(float from, float to, bool deactivateAtEnd);
-
+    engine::Handle<engine::ui::CanvasGroup> _curtain;
+    engine::tween::Ease _ease = engine::tween::Ease::OutQuad;
     float _duration = 0.2f;
-    float _curtainAlpha = 0.0f;
 };
 
 }  // namespace Quorvane::UI

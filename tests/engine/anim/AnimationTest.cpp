@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "tests/engine/anim/AnimTestSupport.h"
 
 namespace anim_test {
@@ -44,6 +45,25 @@ TEST_F(AnimationTest, TracksReachChildrenByPathAndAMissingOneIsLoggedOnceAndSkip
         log.Take(),
         ElementsAre("Animation on 'Cupboard': clip 'Open' animates 'Door/Knob', which is not below it; "
                     "the track is skipped"));
+}
+
+TEST_F(AnimationTest, AnAlphaTrackFadesTheGroupOnItsObjectAndOneWithoutAGroupIsSkipped) {
+    const Json fade = {
+        {"name", "Fade"},
+        {"tracks",
+         {{{"path", "Door"},
+           {"property", "alpha"},
+           {"keys", {{{"time", 0}, {"value", 1}}, {{"time", 1}, {"value", 0}}}}},
+          {{"path", "Door/Hinge"}, {"property", "alpha"}, {"keys", {{{"time", 0}, {"value", 1}}}}}}}};
+    Animation& animation = Cupboard({{"clips", {fade}}, {"playAutomatically", false}});
+    auto& group =
+        animation.GetTransform().Find("Door")->GetGameObject().AddComponent<engine::ui::CanvasGroup>();
+    ASSERT_TRUE(animation.Play("Fade"));
+    engine.Frame(0.25f);
+    EXPECT_NEAR(group.Alpha(), 0.75f, 1e-4f);
+    EXPECT_THAT(log.Take(),
+                ElementsAre("Animation on 'Cupboard': clip 'Fade' fades 'Door/Hinge', which has no "
+                            "CanvasGroup; the track is skipped"));
 }
 
 TEST_F(AnimationTest, PlayReplacesStopHoldsAndAnUnknownNameChangesNothing) {

@@ -62,6 +62,7 @@ Json TwoKeys(const std::string& property, const char* form, Json first, Json sec
 const Json kScale = TwoKeys("scale", "value", {1, 1, 1}, {3, 1, 2});
 const Json kYaw = TwoKeys("rotation", "euler", {0, 0, 0}, {0, 90, 0});
 const Json kPitch = TwoKeys("rotation", "value", {0, 0, 0, 1}, {0.7071068, 0, 0, 0.7071068});
+const Json kFade = TwoKeys("alpha", "value", 1, 0.2);
 
 INSTANTIATE_TEST_SUITE_P(
     AnimationClip, AnimationClipSampleTest,
@@ -73,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SampleCase{"stepped_holds_the_key_before", Stepped(kThreeKeys), 3.9f, {4, 2, 0}},
                       SampleCase{"scale", kScale, 0.5f, {2, 1, 1.5f}},
                       SampleCase{"rotation_in_euler_degrees", kYaw, 0.5f, {0, 45, 0}},
-                      SampleCase{"rotation_as_a_quaternion", kPitch, 0.5f, {45, 0, 0}}),
+                      SampleCase{"rotation_as_a_quaternion", kPitch, 0.5f, {45, 0, 0}},
+                      SampleCase{"alpha_in_x", kFade, 0.25f, {0.8f, 0, 0}}),
     [](const auto& info) { return info.param.label; });
 
 struct WrapCase {
@@ -192,6 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"a_rotation_key_without_angles",
                 R"({"tracks": [{"property": "rotation", "keys": [{"time": 0, "value": [0, 0, 0]}]}]})",
                 "a rotation key needs", 0},
+        BadCase{"an_alpha_key_with_a_list",
+                R"({"tracks": [{"property": "alpha", "keys": [{"time": 0, "value": [1, 1, 1]}]}, GOOD]})",
+                "tracks[0].keys[0]: clip 'Broken': an alpha key needs a number \"value\"", 1},
         BadCase{"a_negative_time",
                 R"({"tracks": [{"property": "position", "keys": [{"time": -1, "value": [0, 0, 0]}]}]})",
                 "a key needs a \"time\"", 0},

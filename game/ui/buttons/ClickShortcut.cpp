@@ -1,0 +1,68 @@
+#include "game/ui/buttons/ClickShortcut.h"
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Quorvane::UI {
+namespace {
+
+// The primary click of a pointer at the middle of `object`, when that pointer would reach the
+// clickable of `object` first: nothing over it, shown, taking input.
+std::optional<engine::ui::PointerEventData> ClickReaching(engine::GameObject& object) {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+    if (!events || !rect)
+        return std::nullopt;
+    engine::ui::PointerEventData click(*events);
+    click.position = click.pressPosition = rect->ScreenRect().Center();
+    std::vector<engine::ui::RaycastResult> results;
+    events->RaycastAll(click, results);
+    if (results.empty() || engine::ui::HandlerObject<engine::ui::IPointerClickHandler>(
+                               results.front().gameObject.Get()) != &object)
+        return std::nullopt;
+    click.pointerCurrentRaycast = results.front();
+    return click;
+}
+
+}  // namespace
+
+void ClickShortcut::OnEnable() {
+    _bound = _inputService ? _inputService->GameInput().UI().Get().FindAction(_action) : nullptr;
+    if (!_bound) {
+        engine::Log::Error("ClickShortcut on '" + GetGameObject().Name() +
+                           "': the \"UI\" input map has no action '" + _action +
+                           "'; the shortcut does nothing");
+        return;
+    }
+    if (!_bound->IsEnabled())
+        _bound->Enable();
+    _token = _bound->Performed.Subscribe([this](const engine::input::InputActionContext&) { OnPerformed(); });
+}
+
+void ClickShortcut::OnDisable() {
+    if (_bound)
+        _bound->Performed.Unsubscribe(_token);
+    _bound = nullptr;
+    _token = 0;
+}
+
+void ClickShortcut::OnPerformed() {
+    const std::int64_t frame = GetEngine().Time().FrameCount();
+    if (&GetEngine() == _clickedIn && frame == _clickedFrame)
+        return;
+    std::optional<engine::ui::PointerEventData> click = ClickReaching(GetGameObject());
+    auto* clickable = engine::ui::HandlerOn<engine::ui::IPointerClickHandler>(GetGameObject());
+    if (!click || !clickable)
+        return;
+    _clickedIn = &GetEngine();
+    _clickedFrame = frame;
+    clickable->OnPointerClick(*click);
+}
+
+}  // namespace Quorvane::UI
