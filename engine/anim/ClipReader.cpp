@@ -187,20 +187,21 @@ public:
         for (std::size_t i = 0; i < json["keys"].size(); ++i) {
             data::Step step(_context, "keys[" + std::to_string(i) + "]");
             const Json& key = json["keys"][i];
-            const std::optional<float> time = key.is_object() ? Number(key, "time") : std::nullopt;
+            // A missing or bad time reads as -1, which no key may have.
+            const float time = key.is_object() ? Number(key, "time").value_or(-1.0f) : -1.0f;
             const Json value = key.is_object() ? key.value("value", Json()) : Json();
-            if (!time || *time < 0.0f || !(value.is_number() || value.is_boolean())) {
+            if (time < 0.0f || !(value.is_number() || value.is_boolean())) {
                 Fail(label +
                      ": a key needs a \"time\" of 0 or more and a number or bool \"value\"; "
                      "the track is skipped");
                 return std::nullopt;
             }
-            if (!track.keys.empty() && *time <= track.keys.back().time) {
+            if (!track.keys.empty() && time <= track.keys.back().time) {
                 Fail(label + ": key times must increase; the track is skipped");
                 return std::nullopt;
             }
             const float number = value.is_boolean() ? (value.get<bool>() ? 1.0f : 0.0f) : value.get<float>();
-            track.keys.push_back({*time, glm::vec4(number, 0.0f, 0.0f, 0.0f)});
+            track.keys.push_back({time, glm::vec4(number, 0.0f, 0.0f, 0.0f)});
         }
         return track;
     }
