@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/enemies/Enemy.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/LoadMainMenuState.h"
@@ -83,6 +84,11 @@ bool CloseWindows(test_support::GameHarness& game) {
     for (Quorvane::UI::Windows::WindowBase* window : InActiveScene<Quorvane::UI::Windows::WindowBase>(game))
         window->CloseWindow();
     return game.RunUntil([&] { return InActiveScene<Quorvane::UI::Windows::WindowBase>(game).empty(); });
+}
+
+void SwitchOffPursuers(test_support::GameHarness& game) {
+    for (Quorvane::Gameplay::Enemies::Enemy* enemy : InActiveScene<Quorvane::Gameplay::Enemies::Enemy>(game))
+        enemy->GetGameObject().SetActive(false);
 }
 
 bool ExitToMainMenu(test_support::GameHarness& game) {
