@@ -20,6 +20,8 @@ public:
     void OnFixedUpdate() override;
 
 private:
+    glm::vec3 WherePlayerIs() const;
+
     engine::Handle<engine::Transform> _player;
 };
 
