@@ -14,7 +14,6 @@
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/OcclusionPortal.h"
-#include "game/enemies/Enemy.h"
 #include "game/framework/constants/LayerConstants.h"
 #include "game/level/Item.h"
 #include "game/level/ItemHandler.h"
@@ -42,10 +41,7 @@ protected:
     HouseFixture() : game({}, "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return FindPlayer() != nullptr; }, 900));
         EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
-        // The pursuers are switched off, as at a game's end: a catch would lock the player mid-errand.
-        for (Quorvane::Gameplay::Enemies::Enemy* enemy :
-             InActiveScene<Quorvane::Gameplay::Enemies::Enemy>(game))
-            enemy->GetGameObject().SetActive(false);
+        SwitchOffPursuers(game);  // a catch would lock the player mid-errand
         game.Frames(30);
         player = FindPlayer();
         eyeHeight = Eyes().y - Body().Position().y;

@@ -120,6 +120,7 @@ TEST_F(HouseTest, TheStairsCarryThePlayerUpAndDown) {
     dungeon->GetComponent<Quorvane::Gameplay::Door>()->Interact();
     game.Frames(60);
     ASSERT_TRUE(dungeon->GetComponent<Quorvane::Gameplay::Door>()->IsOpen());
+    SwitchOffPursuers(game);  // one that sees the player on the way would catch them
     const glm::vec3 start = Feet();
     for (const Route& route : routes) {
         SCOPED_TRACE(route.name);

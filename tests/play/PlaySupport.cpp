@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/RectTransform.h"
+#include "game/enemies/Enemy.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/LoadMainMenuState.h"
@@ -84,6 +85,11 @@ bool CloseWindows(test_support::GameHarness& game) {
     for (Quorvane::UI::Windows::WindowBase* window : InActiveScene<Quorvane::UI::Windows::WindowBase>(game))
         window->CloseWindow();
     return game.RunUntil([&] { return InActiveScene<Quorvane::UI::Windows::WindowBase>(game).empty(); });
+}
+
+void SwitchOffPursuers(test_support::GameHarness& game) {
+    for (Quorvane::Gameplay::Enemies::Enemy* enemy : InActiveScene<Quorvane::Gameplay::Enemies::Enemy>(game))
+        enemy->GetGameObject().SetActive(false);
 }
 
 bool ExitToMainMenu(test_support::GameHarness& game) {

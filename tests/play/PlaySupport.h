@@ -107,6 +107,8 @@ bool IsCurrent(test_support::GameHarness& game) {
 bool StartLevel(test_support::GameHarness& game);
 // Closes every window of the active scene, as the player would, and waits until they have gone.
 bool CloseWindows(test_support::GameHarness& game);
+// Switches the level's pursuers off, as a game's end does: for errands that a catch would cut short.
+void SwitchOffPursuers(test_support::GameHarness& game);
 // Back in the main menu, with its scene loaded.
 bool ExitToMainMenu(test_support::GameHarness& game);
 // A press and release of `button` at the middle of the object's rectangle, as a pointer gives them.

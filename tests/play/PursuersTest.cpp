@@ -182,6 +182,18 @@ TEST_F(PursuersTest, PursuersWalkTheMeshToTheirFirstPatrolPoints) {
     EXPECT_GT(glm::distance(ruv->GetTransform().Position(), ruvStart), 1.0f) << "the Ruv walked on";
 }
 
+// The player's body is on its own layer (out of its ground check); the pursuers' sight must reach it.
+TEST_F(PursuersTest, APursuerSeesThePlayerInFrontOfItAndGivesChase) {
+    Enemy* zelvra = Find("Zelvra");
+    ASSERT_NE(zelvra, nullptr);
+    Player* player = game.Engine().GetWorld().FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(zelvra->IsChasingPlayer);
+    const engine::Transform& body = zelvra->GetTransform();
+    player->GetTransform().SetPosition(body.Position() + body.Forward() * 2.5f + glm::vec3(0, 0.05f, 0));
+    EXPECT_TRUE(game.RunUntil([&] { return zelvra->IsChasingPlayer; }, 30));
+}
+
 // The Ruv's round goes through the shut bedroom 2 and kitchen doors: it stops at each, its door
 // checker opens it, and it never passes a doorway while that door is shut.
 TEST_F(PursuersTest, TheRuvOpensTheShutDoorsOnItsRound) {

@@ -1,6 +1,7 @@
 #include "game/enemies/detection/PlayerDetector.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,6 +51,8 @@ void PlayerDetector::SetConfig(const PlayerDetectorConfig& config, float sightDi
     _detectionCooldown = config.DetectionCooldown;
     _lostTime = config.LostTime;
     _detectionRadius = sightDistance;
+    // Countdowns made afresh: stopped, and the check is hooked again only by StartDetect.
+    _detectionTimer.OnTimerFinished.Unsubscribe(std::exchange(_checkToken, 0));
     _detectionTimer.Stop();
     _detectionTimer.Reset(_detectionCooldown);
     _lostTimer.Stop();

@@ -82,8 +82,11 @@ void EnemyMovement::Turn(engine::nav::NavMeshAgent& agent, float dt) {
 
 void EnemyMovement::UpdateSpeedFactor(const engine::nav::NavMeshAgent& agent, float dt) {
     if (Tools::MyUtils::IsDistanceLess(GetTransform().Position(), agent.Destination(), kBrakingDistance)) {
+        // From a standstill it creeps up to the floor: a start inside the last half metre still arrives.
         if (_magnitude > kBrakingFloor)
             _magnitude = std::clamp(_magnitude - _moveSpeed * dt, kBrakingFloor, 1.0f);
+        else if (_magnitude < kBrakingFloor)
+            _magnitude = std::clamp(_magnitude + _moveSpeed * dt, 0.0f, kBrakingFloor);
     } else if (_magnitude < 1.0f) {
         _magnitude = std::clamp(_magnitude + _moveSpeed * dt, 0.0f, 1.0f);
     }

@@ -1,7 +1,5 @@
 #include "game/enemies/states/EnemyAttackState.h"
 
-#include <cmath>
-
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "game/enemies/Enemy.h"
@@ -12,13 +10,6 @@
 #include "game/player/Player.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
-namespace {
-
-float DegreesBetween(const glm::quat& from, const glm::quat& to) {
-    return glm::degrees(2.0f * std::acos(std::fmin(std::fabs(glm::dot(from, to)), 1.0f)));
-}
-
-}  // namespace
 
 EnemyAttackState::EnemyAttackState(Enemies::Enemy& enemy, engine::anim::Animator* animator,
                                    EnemyMovement& enemyMovement, Player& player,
@@ -47,7 +38,7 @@ void EnemyAttackState::CatchPlayer() {
     StopMoving();
 }
 
-// Both targets are taken once, when the catch starts.
+// Both targets are taken once, when the catch starts; both turns run at the same angular speed.
 void EnemyAttackState::RotateToTarget() {
     Player* player = _player.Get();
     engine::Transform* cameraTarget = player ? player->CameraTarget() : nullptr;
@@ -58,18 +49,17 @@ void EnemyAttackState::RotateToTarget() {
     }
     const glm::quat viewTarget =
         LookRotationOr(head->Position() - cameraTarget->Position(), cameraTarget->Rotation());
-    engine::tween::Rotate(*cameraTarget, viewTarget,
-                          DegreesBetween(cameraTarget->Rotation(), viewTarget) / _rotateSpeed)
+    engine::tween::Rotate(*cameraTarget, viewTarget, _rotateSpeed)
+        .SetSpeedBased()
         .SetEase(engine::tween::Ease::OutBack)
-        .OnComplete([this, owner = engine::Handle<Enemies::Enemy>(&_enemy)] {
-            if (owner)
-                Attack();
-        });
+        .SetOwner(_enemy)
+        .OnComplete([this] { Attack(); });
 
     engine::Transform& body = _enemy.GetTransform();
     const glm::quat bodyTarget =
         LookRotationOr(player->GetTransform().Position() - body.Position(), body.Rotation());
-    engine::tween::Rotate(body, bodyTarget, DegreesBetween(body.Rotation(), bodyTarget) / _rotateSpeed)
+    engine::tween::Rotate(body, bodyTarget, _rotateSpeed)
+        .SetSpeedBased()
         .SetEase(engine::tween::Ease::Linear);
 }
 

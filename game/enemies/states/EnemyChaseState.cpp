@@ -28,17 +28,21 @@ void EnemyChaseState::OnFixedUpdate() {
 
 void EnemyChaseState::Exit() {
     if (!_enemy.SeenHidePlace && _enemy.CanHear()) {
-        glm::vec3 point = _player ? _player->Position() : _enemy.LastSawPoint;
-        const Player* player = _enemy.GetPlayer();
-        if (const HidePlace* hidePlace = player ? player->GetHidePlace() : nullptr;
-            hidePlace && hidePlace->enemyPoint)
-            point = hidePlace->enemyPoint->Position();
+        const glm::vec3 point = WherePlayerIs();
         _enemy.LastSawPoint = point;
         _enemy.NeedCheckLastSawPoint = true;
         _enemy.OnLastSawPointChanged.Raise(point);
     }
     _enemy.IsChasingPlayer = false;
     ChasingChangedEvent.Raise(false);
+}
+
+// In a hiding place the pursuer did not see them enter, the player is looked for in front of it.
+glm::vec3 EnemyChaseState::WherePlayerIs() const {
+    const Player* player = _enemy.GetPlayer();
+    if (const HidePlace* hidePlace = player ? player->GetHidePlace() : nullptr)
+        return EnemyPointOf(*hidePlace);
+    return _player ? _player->Position() : _enemy.LastSawPoint;
 }
 
 }  // namespace Quorvane::Gameplay::Enemies::EnemyStates

@@ -25,6 +25,8 @@ public:
     void OnFixedUpdate() override;
 
 private:
+    glm::vec3 WherePlayerIs() const;
+
     engine::Handle<engine::Transform> _player;
     engine::Handle<EnemyVoice> _voice;
 };

@@ -3,7 +3,6 @@
 #include "engine/core/Transform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/movement/EnemyMovement.h"
-#include "game/framework/tools/MyUtils.h"
 #include "game/level/hiding/HidePlace.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
@@ -20,7 +19,7 @@ void EnemyCheckHidePlaceState::Enter() {
     const HidePlace* seen = _enemy.SeenHidePlace.Get();
     if (!seen)
         return;
-    _targetPoint = seen->enemyPoint ? seen->enemyPoint->Position() : seen->GetTransform().Position();
+    _targetPoint = EnemyPointOf(*seen);
     if (EnemyMovement* movement = _enemyMovement.Get())
         _arrivalToken = movement->DestinationReachedEvent().Subscribe([this] { StartWaiting(); });
     _waitToken = _waitTimer.OnTimerFinished.Subscribe([this] { _enemy.OnSeenHidePlaceChecked(); });
@@ -44,9 +43,7 @@ void EnemyCheckHidePlaceState::OnFixedUpdate() {
 }
 
 bool EnemyCheckHidePlaceState::IsAlreadyAtPoint(const glm::vec3& point) const {
-    const EnemyMovement* movement = _enemyMovement.Get();
-    return movement && Tools::MyUtils::IsDistanceLess(_enemy.GetTransform().Position(), point,
-                                                      movement->StoppingDistance());
+    return IsWithinStoppingDistance(point);
 }
 
 void EnemyCheckHidePlaceState::StartWaiting() {

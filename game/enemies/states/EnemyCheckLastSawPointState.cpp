@@ -4,7 +4,6 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/enemies/sound/EnemyVoice.h"
-#include "game/framework/tools/MyUtils.h"
 #include "game/level/hiding/HidePlace.h"
 
 namespace Quorvane::Gameplay::Enemies::EnemyStates {
@@ -27,9 +26,8 @@ void EnemyCheckLastSawPointState::Enter() {
     _voiceToken = _waitVoiceTimer.OnTimerFinished.Subscribe([this] { OnVoiceEnd(); });
     _waitVoiceTimer.Start();
     glm::vec3 target = _enemy.LastSawPoint;
-    const HidePlace* seen = _enemy.SeenHidePlace.Get();
-    if (seen && seen->enemyPoint) {
-        target = seen->enemyPoint->Position();
+    if (const HidePlace* seen = _enemy.SeenHidePlace.Get()) {
+        target = EnemyPointOf(*seen);
     } else {
         _newPointToken =
             _enemy.OnLastSawPointChanged.Subscribe([this](glm::vec3 point) { OnLastSawPointChanged(point); });
@@ -65,9 +63,7 @@ void EnemyCheckLastSawPointState::OnLastSawPointChanged(const glm::vec3& point) 
 }
 
 bool EnemyCheckLastSawPointState::IsCloseEnough(const glm::vec3& point) const {
-    const EnemyMovement* movement = _enemyMovement.Get();
-    return movement && Tools::MyUtils::IsDistanceLess(_enemy.GetTransform().Position(), point,
-                                                      movement->StoppingDistance());
+    return IsWithinStoppingDistance(point);
 }
 
 void EnemyCheckLastSawPointState::Unhook() {

@@ -39,22 +39,31 @@ using namespace Quorvane::Gameplay::Enemies;
 
 constexpr float kStep = 0.02f;
 
-// The pursuer's animator with the parameters the game drives, on one still state.
+// The pursuer's animator with the parameters the game drives: a still state, and the hit it cuts to
+// on "HitPlayer" with "HitID" 0.
 inline json PursuerAnimator() {
     const json parameters = {{{"name", "Speed"}, {"type", "float"}},
                              {{"name", "Patrol"}, {"type", "bool"}},
-                             {{"name", "HitID"}, {"type", "int"}},
+                             {{"name", "HitID"}, {"type", "int"}, {"default", -1}},
                              {{"name", "HitPlayer"}, {"type", "trigger"}},
                              {{"name", "Chase"}, {"type", "bool"}}};
-    const json still = {{"name", "Idle"},
-                        {"clip", {{"name", "Idle"}, {"length", 1.0}, {"tracks", json::array()}}}};
+    const auto still = [](const char* name) {
+        return json{{"name", name}, {"clip", {{"name", name}, {"length", 1.0}, {"tracks", json::array()}}}};
+    };
+    const json hit = {
+        {"from", "Idle"},
+        {"to", "Hit"},
+        {"duration", 0},
+        {"conditions",
+         {{{"parameter", "HitPlayer"}}, {{"parameter", "HitID"}, {"mode", "Equals"}, {"threshold", 0}}}}};
     return {{"type", "Animator"},
             {"fields",
              {{"controller",
                {{"name", "Pursuer"},
                 {"parameters", parameters},
-                {"states", {still}},
-                {"defaultState", "Idle"}}}}}};
+                {"states", {still("Idle"), still("Hit")}},
+                {"defaultState", "Idle"},
+                {"transitions", {hit}}}}}}};
 }
 
 // A pursuer's body as the level would hold it: agent, animator, mover, detector and the pursuer

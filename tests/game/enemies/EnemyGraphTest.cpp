@@ -3,78 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/Ruv.h"
-#include "game/enemies/states/EnemyChaseState.h"
-#include "game/level/hiding/HidePlace.h"
-#include "game/level/props/EnemyCaller.h"
-#include "tests/game/enemies/EnemiesFixture.h"
+#include "tests/game/enemies/PursuerFixture.h"
 
 namespace enemies_test {
 namespace {
 
-using EnemyStates::EnemyChaseState;
-
-const glm::vec3 kFarAway(60, 0, 60);
-const glm::vec3 kOutOfSight(0, 0, 40);
-
-class EnemyGraphTest : public EnemiesFixture {
-protected:
-    void SetUp() override {
-        Points("Two", json::array({{0, 0, -6}, {6, 0, -6}}));
-        chasingToken =
-            EnemyChaseState::ChasingChangedEvent.Subscribe([this](bool on) { chasing.push_back(on); });
-    }
-    void TearDown() override { EnemyChaseState::ChasingChangedEvent.Unsubscribe(chasingToken); }
-
-    Enemy& Start(const std::string& type = "Enemy", bool canHear = true) {
-        player = &MakePlayer(kFarAway);
-        hidePlace =
-            Build({{"name", "Wardrobe"},
-                   {"id", "wardrobe"},
-                   {"components",
-                    {{{"type", "HidePlace"}, {"fields", {{"enemyPoint", {{"ref", "wardrobe/Front"}}}}}}}},
-                   {"children", {{{"name", "Front"}, {"position", {0, 0, 1}}}}}},
-                  {0, 0, -2})
-                .GetComponent<HidePlace>();
-        json fields = {{"_canHear", canHear}, {"_patrolPoints", {{"resource", "Patrol/Two"}}}};
-        enemy = &StartPursuer(Pursuer(type, fields), *player);
-        return *enemy;
-    }
-    std::string State() const { return enemy->ReportState()["state"].get<std::string>(); }
-    EnemyMovement& Movement() const { return *enemy->GetEnemyMovement(); }
-
-    // Three metres in front of the pursuer's face.
-    void ShowPlayer() {
-        const engine::Transform& body = enemy->GetTransform();
-        player->GetTransform().SetPosition(body.Position() + body.Forward() * 3.0f);
-        Seconds(0.2f);
-    }
-    void HidePlayer() {
-        Player::OnEnteredHidePlace.Raise(*hidePlace);
-        Steps(1);
-    }
-    void Noise() {
-        EnemyCaller::CallEnemy({3, 0, -1});
-        Steps(1);
-    }
-    void ChaseAndHide() {
-        ShowPlayer();
-        HidePlayer();
-    }
-    void Caught() {
-        ChaseAndHide();
-        Seconds(6.0f);
-    }
-    void LosePlayer() {
-        player->GetTransform().SetPosition(kOutOfSight);
-        Seconds(3.3f);
-    }
-
-    Player* player = nullptr;
-    HidePlace* hidePlace = nullptr;
-    Enemy* enemy = nullptr;
-    std::vector<bool> chasing;
-    engine::Event<bool>::Token chasingToken = 0;
-};
+class EnemyGraphTest : public PursuerFixture {};
 
 // The full graph, walked through every transition of the table.
 TEST_F(EnemyGraphTest, EachConditionLeadsToItsNextState) {
@@ -168,10 +102,7 @@ TEST_F(EnemyGraphTest, ANoiseIsHeardOnlyByAListeningPursuer) {
         EXPECT_EQ(enemy->NeedCheckLastSawPoint, canHear);
         EXPECT_EQ(enemy->LastSawPoint, canHear ? glm::vec3(2, 0, 2) : glm::vec3(0));
         EXPECT_EQ(changes.size(), canHear ? 1u : 0u);
-        world.Destroy(enemy->GetGameObject());
-        world.Destroy(player->GetGameObject());
-        world.Destroy(hidePlace->GetGameObject());
-        Steps(1);
+        Clear();
     }
 }
 
@@ -229,10 +160,7 @@ TEST_F(EnemyGraphTest, RespawnFromEachStateLeavesItAndPatrolsAfresh) {
         const glm::vec3 sent = Movement().Destination();
         Seconds(10.0f);
         EXPECT_NE(Movement().Destination(), sent);
-        world.Destroy(enemy->GetTransform().Parent()->GetGameObject());
-        world.Destroy(player->GetGameObject());
-        world.Destroy(hidePlace->GetGameObject());
-        Steps(1);
+        Clear();
     }
 }
 

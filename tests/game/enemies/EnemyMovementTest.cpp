@@ -81,6 +81,19 @@ TEST_F(EnemyMovementTest, InsideHalfAMetreItBrakesButNeverBelowATenthThenArrives
     }
 }
 
+// Sent from a standstill to a point inside the last half metre, it creeps at the braking floor and
+// arrives, instead of standing there for good.
+TEST_F(EnemyMovementTest, FromAStandstillInsideHalfAMetreItCreepsToTheDestination) {
+    movement->SetDestination({0, 0, -0.45f});
+    float fastest = 0.0f;
+    for (int i = 0; i < 100 && arrivals == 0; ++i) {
+        Steps(1);
+        fastest = std::max(fastest, movement->Magnitude());
+    }
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_NEAR(fastest, 0.1f, 1e-6f) << "never above the floor";
+}
+
 TEST_F(EnemyMovementTest, ADestinationBehindTurnsAtThreeSixtyDegreesASecondWhileMoving) {
     movement->SetDestination({0, 0, -20});
     Steps(25);  // full speed ahead

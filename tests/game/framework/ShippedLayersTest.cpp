@@ -244,5 +244,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The player's body has a layer of its own (its ground check takes Default); the pursuers' sight ray
+// must be able to hit it, or no pursuer ever sees or hears the player.
+TEST(ShippedLayersTest, ThePursuersSightReachesThePlayersBody) {
+    int playerLayer = -1;
+    ForEachObjectOfFile(ReadAsset("Resources/Player/PlayerContainer.json"),
+                        [&](const std::string&, const json& object) {
+                            if (HasComponent(object, "Player"))
+                                playerLayer = object.value("layer", LayerConstants::Default);
+                        });
+    ASSERT_GE(playerLayer, 0) << "no Player in the player's template";
+    const json config = ReadAsset("Resources/StaticData/Configs/ZelvraConfig.json");
+    EXPECT_TRUE(ReadMask(config.at("/fields/DetectorConfig/SearchLayers"_json_pointer)).Contains(playerLayer))
+        << "layer " << playerLayer;
+}
+
 }  // namespace
 }  // namespace framework_test
