@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/enemies/Enemy.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/LoadMainMenuState.h"
+#include "game/ui/services/UIFactory.h"
 #include "game/ui/windows/WindowBase.h"
 
 namespace play_test {
@@ -88,6 +90,22 @@ bool CloseWindows(test_support::GameHarness& game) {
 bool ExitToMainMenu(test_support::GameHarness& game) {
     game.Resolve<Quorvane::Infrastructure::GameLogic>().ExitToMainMenu();
     return game.RunUntil([&] { return game.SceneIsActive("MainMenu"); });
+}
+
+void SwitchOffPursuers(test_support::GameHarness& game) {
+    for (Quorvane::Gameplay::Enemies::Enemy* enemy : InActiveScene<Quorvane::Gameplay::Enemies::Enemy>(game))
+        enemy->GetGameObject().SetActive(false);
+}
+
+std::vector<std::string> OpenWindows(test_support::GameHarness& game) {
+    std::vector<std::string> names;
+    const engine::Transform* root = game.Resolve<Quorvane::UI::Services::UIFactory>().UIRoot();
+    for (const engine::Transform* child : root ? root->Children() : std::vector<engine::Transform*>{}) {
+        const auto* window = child->GetGameObject().GetComponent<Quorvane::UI::Windows::WindowBase>();
+        if (window && window->CanvasGroup->BlocksRaycasts())
+            names.push_back(child->GetGameObject().Name());
+    }
+    return names;
 }
 
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game) {

@@ -108,6 +108,10 @@ bool StartLevel(test_support::GameHarness& game);
 bool CloseWindows(test_support::GameHarness& game);
 // Back in the main menu, with its scene loaded.
 bool ExitToMainMenu(test_support::GameHarness& game);
+// Switches the level's pursuers off, as at a game's end, for runs in which a catch would get in the way.
+void SwitchOffPursuers(test_support::GameHarness& game);
+// Names of the windows under the interface root that are open and not on their way out.
+std::vector<std::string> OpenWindows(test_support::GameHarness& game);
 // The curtain object, shown or not.
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game);
 // Objects of the active scene that hold a T, in depth-first order.
