@@ -1,10 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/SceneDump.h"
+#include "game/level/LevelLogic.h"
 #include "tests/play/HuntFixture.h"
 
 namespace play_test {
 namespace {
+
+using Quorvane::Gameplay::LevelLogic;
 
 // The north end of the hall and, 7 m south of it, the corridor beside the stairs.
 const glm::vec3 kHallNorth(0.0f, 0.05f, -4.8f);
@@ -77,11 +85,36 @@ protected:
     LastDayTest() : CaughtTest({kExtreme}) {}
 };
 
+// The scene dump's state of what matters in a catch: the player, the pursuer and the level.
+class DumpedState {
+public:
+    explicit DumpedState(test_support::GameHarness& game)
+        : _dump(Latchkey::DumpScenes(game.Engine().GetWorld(), game.Program().Types())) {}
+    nlohmann::json Of(const std::string& path, const std::string& component) const {
+        const nlohmann::json* record = Record(_dump, path);
+        return record && record->contains("state") ? record->at("state").value(component, nlohmann::json())
+                                                   : nlohmann::json();
+    }
+
+private:
+    nlohmann::json _dump;
+};
+
 TEST_F(LastDayTest, CaughtOnTheLastDayTheGameIsLost) {
     ASSERT_EQ(DaysLeft(), 1);
     CaughtInTheHall();
+    ASSERT_TRUE(
+        Within(1.0f, [&] { return LevelLogic::Instance->GetStage() == LevelLogic::Stage::CaughtWaiting; }));
+    const DumpedState caught(game);
+    EXPECT_EQ(caught.Of("PlayerContainer/Player", "Player"),
+              nlohmann::json({{"locked", true}, {"hidden", false}, {"caught", true}}));
+    EXPECT_EQ(caught.Of("Enemies/RuvStart/Ruv", "Ruv")["state"], "EnemyAttackState");
+    EXPECT_EQ(caught.Of("LevelLogic", "LevelLogic"),
+              nlohmann::json({{"state", "caughtWaiting"}, {"daysLeft", 1}, {"maxDays", 1}}));
+
     ASSERT_TRUE(Within(6.0f, [&] { return DaysLeft() == 0; }));
     game.Frames(30);
+    EXPECT_EQ(DumpedState(game).Of("LevelLogic", "LevelLogic")["state"], "lost");
     EXPECT_THAT(OpenWindows(game), ::testing::ElementsAre("GameFail"));
     EXPECT_FALSE(player->GetGameObject().ActiveSelf());
     for (Enemy* enemy : InActiveScene<Enemy>(game))

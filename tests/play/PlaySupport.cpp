@@ -108,6 +108,15 @@ std::vector<std::string> OpenWindows(test_support::GameHarness& game) {
     return names;
 }
 
+const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& record : dump) {
+        if (record.at("path") == path)
+            return &record;
+    }
+    ADD_FAILURE() << "no record of '" << path << "' in the dump";
+    return nullptr;
+}
+
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game) {
     return game.Resolve<Quorvane::UI::LoadingScreen>();
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "game/framework/states/GameStateMachine.h"
@@ -112,6 +114,8 @@ bool ExitToMainMenu(test_support::GameHarness& game);
 void SwitchOffPursuers(test_support::GameHarness& game);
 // Names of the windows under the interface root that are open and not on their way out.
 std::vector<std::string> OpenWindows(test_support::GameHarness& game);
+// The record of the object at `path` in a scene dump; a test failure when there is none.
+const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path);
 // The curtain object, shown or not.
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game);
 // Objects of the active scene that hold a T, in depth-first order.
