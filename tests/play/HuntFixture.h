@@ -65,7 +65,7 @@ protected:
         enemy.GetTransform().SetPositionAndRotation(feet, Facing(facing));
     }
 
-    // Steps until the condition holds; false when it did not within `seconds` of game time.
+    // Steps frames until the condition holds; false when it did not within `seconds` of them.
     bool Within(float seconds, const std::function<bool()>& condition) {
         return game.RunUntil(condition, static_cast<int>(seconds / test_support::GameHarness::kFrameTime));
     }
