@@ -3,79 +3,43 @@
 // world and, per pursuer, Detour's corridor move and corner search along a path of the same house.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourPathCorridor.h>
 
-#include "app/Program.h"
-#include "engine/core/GameObject.h"
+#include "bench/HouseRun.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsModule.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/movement/EnemyMovement.h"
+#include "game/level/LevelLogic.h"
 #include "game/player/Player.h"
-#include "game/ui/windows/WindowBase.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using pursuer_bench::HouseRun;
+using pursuer_bench::InScene;
+using pursuer_bench::kStep;
 using Quorvane::Gameplay::Enemies::Enemy;
 
-constexpr float kStep = 0.02f;  // the physics step: each benchmarked frame takes exactly one
-
-template <class T>
-std::vector<T*> InScene(engine::Engine& engine) {
-    std::vector<T*> found;
-    for (engine::GameObject* root : engine.Scenes().GetActiveScene().RootObjects()) {
-        const std::vector<T*> more = root->GetComponentsInChildren<T>(true);
-        found.insert(found.end(), more.begin(), more.end());
-    }
-    return found;
+// A new day, with the player's body out of the physics world, so that the pursuers patrol and never stop
+// for a catch.
+HouseRun& Patrolling() {
+    HouseRun& house = HouseRun::Get();
+    Quorvane::Gameplay::LevelLogic::Instance->RestartGame();
+    for (Quorvane::Gameplay::Player* player : InScene<Quorvane::Gameplay::Player>(house.Engine()))
+        player->GetGameObject().GetComponent<engine::physics::CharacterController>()->SetEnabled(false);
+    house.Steps(120);
+    return house;
 }
 
-// The game in the level, its windows closed and the player out of the physics world, so that the
-// pursuers patrol and never stop for a catch.
-struct House {
-    std::unique_ptr<Latchkey::Program> program;
-    fs::path data = fs::temp_directory_path() / ("pursuer-bench-" + std::to_string(::getpid()));
-
-    House() {
-        Latchkey::Options options;
-        options.headless = true;
-        options.dataDir = data.string();
-        options.startLevel = "Active_Level";
-        program = std::make_unique<Latchkey::Program>(options);
-        for (int frame = 0; frame < 200; ++frame)
-            program->Step(1.0f / 60.0f);
-        for (Quorvane::UI::Windows::WindowBase* window : InScene<Quorvane::UI::Windows::WindowBase>(Engine()))
-            window->CloseWindow();
-        for (Quorvane::Gameplay::Player* player : InScene<Quorvane::Gameplay::Player>(Engine()))
-            player->GetGameObject().GetComponent<engine::physics::CharacterController>()->SetEnabled(false);
-        for (int frame = 0; frame < 120; ++frame)
-            program->Step(kStep);
-    }
-    ~House() {
-        program.reset();
-        std::error_code ignored;
-        fs::remove_all(data, ignored);
-    }
-    engine::Engine& Engine() { return program->Engine(); }
-    static House& Get() {
-        static House house;
-        return house;
-    }
-};
-
 void HouseFrameWithPursuers(benchmark::State& state) {
-    House& house = House::Get();
+    HouseRun& house = Patrolling();
     for (auto _ : state)
         house.program->Step(kStep);
     int walking = 0;
@@ -88,7 +52,7 @@ BENCHMARK(HouseFrameWithPursuers)->Unit(benchmark::kMicrosecond);
 
 // Bullet's step of the house's world, and two corridors walked across the house by Detour.
 void RawBulletStepAndDetour(benchmark::State& state) {
-    House& house = House::Get();
+    HouseRun& house = HouseRun::Get();
     btDiscreteDynamicsWorld& world = house.Engine().Service<engine::physics::PhysicsModule>()->BulletWorld();
     const engine::nav::NavMesh& mesh = *house.Engine().Service<engine::nav::NavModule>()->Mesh();
     dtNavMeshQuery& query = mesh.Query();

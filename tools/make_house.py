@@ -916,7 +916,10 @@ def item_object(item_id, position=(0, 0, 0), rotation=None, active=True):
             "_stashType": kind,
             # Rests on the stash's surface: the model is built about its centre.
             "_placementPositionOffset": [0, collider[1] / 2, 0],
-            "_placementRotationOffset": [0, 0, 0]}}]
+            "_placementRotationOffset": [0, 0, 0]}},
+        # A thrown or dropped item that lands hard calls the pursuers to the spot.
+        {"type": "DropCaller", "fields": {"_noiseSounds": [{"clip": "Sounds/ItemThud"}],
+                                          "_presetType": "MediumImpact", "_callEnemy": True, "_cooldown": 0.1}}]
     obj["children"] = look(parts, ITEM_LAYER)
     return obj
 

@@ -25,6 +25,22 @@ bool IsLive(const Item* item) {
     return item && !item->GetGameObject().IsDestroying();
 }
 
+const char* NameOf(LevelLogic::Stage stage) {
+    switch (stage) {
+        case LevelLogic::Stage::Playing:
+            return "playing";
+        case LevelLogic::Stage::CaughtWaiting:
+            return "caughtWaiting";
+        case LevelLogic::Stage::DayLost:
+            return "dayLost";
+        case LevelLogic::Stage::Lost:
+            return "lost";
+        case LevelLogic::Stage::Won:
+            return "won";
+    }
+    return "";
+}
+
 }  // namespace
 
 void LevelLogic::Describe(engine::data::Fields<LevelLogic>& fields) {
@@ -159,6 +175,7 @@ void LevelLogic::HighlightItemHint(const std::string& id) {
 }
 
 void LevelLogic::ScreenFadeDelay() {
+    _stage = Stage::CaughtWaiting;
     MyUtils::StartTimer(
         kCatchWait, [this] { ShowGotchaWindow(); }, this, TimescaleModes::Scaled);
 }
@@ -175,6 +192,7 @@ void LevelLogic::ShowGotchaWindow() {
         GameOver();
         return;
     }
+    _stage = Stage::DayLost;
     OpenWindow(WindowId::Gotcha);
     SoundMediator::PlaySfx(_catchVoiceSound, kVoiceVolume);
     MyUtils::StartTimer(
@@ -182,6 +200,7 @@ void LevelLogic::ShowGotchaWindow() {
 }
 
 void LevelLogic::RestartGame() {
+    _stage = Stage::Playing;
     if (Player* player = GetPlayer())
         player->Respawn();
     for (const engine::Handle<Enemies::Enemy>& handle : _enemies) {
@@ -191,6 +210,7 @@ void LevelLogic::RestartGame() {
 }
 
 void LevelLogic::GameOver() {
+    _stage = Stage::Lost;
     FinishGame();
     DangerAmbientFadeOut(kEndFadeOut);
     if (_analyticsService)
@@ -200,6 +220,7 @@ void LevelLogic::GameOver() {
 }
 
 void LevelLogic::GameWin() {
+    _stage = Stage::Won;
     FinishGame();
     DangerAmbientFadeOut(kEndFadeOut);
     if (_analyticsService)
@@ -214,6 +235,16 @@ void LevelLogic::FinishGame() {
         if (Enemies::Enemy* enemy = handle.Get())
             enemy->GetGameObject().SetActive(false);
     }
+}
+
+nlohmann::ordered_json LevelLogic::ReportState() const {
+    const auto progress = _levelProgressService ? _levelProgressService->Progress() : nullptr;
+    nlohmann::ordered_json state = {{"state", NameOf(_stage)}, {"daysLeft", nullptr}, {"maxDays", nullptr}};
+    if (progress) {
+        state["daysLeft"] = progress->DaysLeft;
+        state["maxDays"] = progress->MaxDays;
+    }
+    return state;
 }
 
 void LevelLogic::OnSecondTicked() {

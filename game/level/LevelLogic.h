@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/data/StateReporter.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -39,8 +40,12 @@ class Enemy;
 // The controller of one game in the level scene: starts the player and the pursuers, shows the
 // lock panel with its rewarded hint, turns a catch into a lost day or the lost game, and ends the
 // game at the escape.
-class LevelLogic final : public engine::Component {
+class LevelLogic final : public engine::Component, public engine::data::StateReporter {
 public:
+    // Where the game stands: from the first frame (and each restart) it is played; a catch's hand-over
+    // waits, then costs a day or ends the game; the escape wins it.
+    enum class Stage { Playing, CaughtWaiting, DayLost, Lost, Won };
+
     static constexpr float kLockInfoSeconds = 3.0f;
     static constexpr float kLockInfoFade = 0.3f;
     static constexpr float kHintSeconds = 300.0f;
@@ -86,6 +91,10 @@ public:
     void GameWin();
     void FinishGame();
 
+    Stage GetStage() const { return _stage; }
+    // The stage, and the days left of the running game.
+    nlohmann::ordered_json ReportState() const override;
+
     static void Describe(engine::data::Fields<LevelLogic>& fields);
 
 private:
@@ -107,6 +116,7 @@ private:
     std::vector<engine::Handle<Item>> _allItems;
 
     engine::RoutineHandle _timer;
+    Stage _stage = Stage::Playing;
     Infrastructure::GameLogic* _gameLogic = nullptr;
     UI::Services::WindowService* _windowService = nullptr;
     Services::LevelProgress::LevelProgressService* _levelProgressService = nullptr;

@@ -4,8 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
-#include "game/level/hiding/HidePlace.h"
 #include "game/level/LevelLogic.h"
+#include "game/level/hiding/HidePlace.h"
 #include "game/player/FPSController.h"
 #include "game/player/Inventory.h"
 
@@ -179,6 +179,7 @@ void Player::CatchPlayer(int state) {
 
 void Player::GrabbedByEnemy() {
     IsLocked = true;
+    _caught = true;
     // The way into a hiding place must not end by unlocking a caught player.
     KillHideTweens();
     if (Gameplay::Inventory* inventory = _inventory.Get())
@@ -215,7 +216,12 @@ void Player::Respawn() {
     IsUnderAttack = false;
     IsLocked = false;
     LockedMovement = false;
+    _caught = false;
     self.SetActive(true);
+}
+
+nlohmann::ordered_json Player::ReportState() const {
+    return {{"locked", IsLocked}, {"hidden", static_cast<bool>(_hidePlace)}, {"caught", _caught}};
 }
 
 void Player::KillHideTweens() {

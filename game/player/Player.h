@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/StateReporter.h"
 #include "engine/data/TypeRegistry.h"
 #include "engine/input/InputAction.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +19,7 @@ class Inventory;
 
 // The player's root component: its state flags, its parts, crouching, hiding, being caught and
 // the respawn for a new day.
-class Player final : public engine::Component {
+class Player final : public engine::Component, public engine::data::StateReporter {
 public:
     inline static engine::Event<> OnCrouched;
     inline static engine::Event<> OnStandUp;
@@ -57,6 +58,9 @@ public:
     void SetLockPlayer(bool isLocked) { IsLocked = isLocked; }
     void DropItem();
 
+    // Locked, hiding and caught (from the grab of a catch to the respawn).
+    nlohmann::ordered_json ReportState() const override;
+
     static void Describe(engine::data::Fields<Player>& fields);
 
 private:
@@ -74,6 +78,7 @@ private:
     engine::Handle<FPSController> _fpsController;
     engine::Handle<Gameplay::Inventory> _inventory;
     engine::Handle<HidePlace> _hidePlace;
+    bool _caught = false;
     Difficulty::DifficultyLevelProvider* _difficultyLevelProvider = nullptr;
     Input::InputService* _inputService = nullptr;
     engine::tween::Tween _hideMove, _hideRotate, _hideLook;

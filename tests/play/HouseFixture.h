@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/OcclusionPortal.h"
@@ -18,6 +20,7 @@
 #include "game/level/Item.h"
 #include "game/level/ItemHandler.h"
 #include "game/level/ItemID.h"
+#include "game/level/difficulty/DifficultyLevelProvider.h"
 #include "game/level/items/Stash.h"
 #include "game/player/FPSController.h"
 #include "game/player/Inventory.h"
@@ -38,10 +41,31 @@ using Quorvane::Gameplay::Stash;
 // The house as a game starts in it: items shuffled into the stashes, the player in the hall.
 class HouseFixture : public ::testing::Test {
 protected:
+    // The pursuers are switched off, as at a game's end: a catch would lock the player mid-errand.
     HouseFixture() : game({}, "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return FindPlayer() != nullptr; }, 900));
+        Settle(false);
+    }
+    // A game chosen in the main menu, at a row of the difficulty table, with its pursuers hunting.
+    static constexpr std::uint32_t kSeed = 16;
+    struct Choice {
+        int levelIndex;
+        bool ghostMode = false;
+    };
+    explicit HouseFixture(const Choice& choice) : game() {
+        engine::Random::SetSeed(kSeed);  // the random patrol repeats; the stash shuffle has its own source
+        EXPECT_TRUE(game.StartToMainMenu());
+        auto& difficulty = game.Resolve<Quorvane::Gameplay::Difficulty::DifficultyLevelProvider>();
+        difficulty.SetLevelIndex(choice.levelIndex);
+        difficulty.SetGhostMode(choice.ghostMode);
+        EXPECT_TRUE(StartLevel(game));
+        Settle(true);
+    }
+
+    void Settle(bool pursuers) {
         EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
-        SwitchOffPursuers(game);  // a catch would lock the player mid-errand
+        if (!pursuers)
+            SwitchOffPursuers(game);
         game.Frames(30);
         player = FindPlayer();
         eyeHeight = Eyes().y - Body().Position().y;
@@ -150,12 +174,15 @@ protected:
             UseAt(item, floorY);
             game.Frames(20);  // the flight into the hand
         }
-        if (player->GetInventory()->GetItem() != &item) {
-            LayInTheOpen(item);
-            UseAt(item, 0.0f);
-            game.Frames(20);
-        }
+        if (player->GetInventory()->GetItem() != &item)
+            PickUpInTheOpen(item);
         ASSERT_EQ(player->GetInventory()->GetItem(), &item) << item.GetGameObject().Name();
+    }
+    // Lays the item in the open middle of the hall and picks it up there, wherever the shuffle put it.
+    void PickUpInTheOpen(Item& item) {
+        LayInTheOpen(item);
+        UseAt(item, 0.0f);
+        game.Frames(20);  // the flight into the hand
     }
 
     test_support::GameHarness game;

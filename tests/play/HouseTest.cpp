@@ -20,12 +20,14 @@ namespace {
 
 using Quorvane::Gameplay::FPSController;
 
-// The house as the game loads it, the player at the start point in the hall, facing north.
+// The house as the game loads it, the player at the start point in the hall, facing north; the
+// pursuers are switched off, so that no catch stops a walk.
 class HouseTest : public ::testing::Test {
 protected:
     HouseTest() : game({}, "Active_Level") {
         EXPECT_TRUE(game.RunUntil([this] { return Controller() != nullptr; }, 900));
         EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
+        SwitchOffPursuers(game);
         game.Frames(30);
     }
 

@@ -93,15 +93,7 @@ protected:
     Data::LocalPlayerProgress& Progress() {
         return *game.Resolve<Services::LevelProgress::LevelProgressService>().Progress();
     }
-    // Names of the windows under the interface root that are open and not on their way out.
-    std::vector<std::string> OpenWindows() {
-        std::vector<std::string> names;
-        for (const WindowBase* window : Windows()) {
-            if (window->CanvasGroup->BlocksRaycasts())
-                names.push_back(window->GetGameObject().Name());
-        }
-        return names;
-    }
+    std::vector<std::string> OpenWindows() { return play_test::OpenWindows(game); }
     std::vector<WindowBase*> Windows() {
         std::vector<WindowBase*> windows;
         const engine::Transform* root = game.Resolve<UI::Services::UIFactory>().UIRoot();

@@ -10,6 +10,7 @@
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/states/GameLoopState.h"
 #include "game/framework/states/LoadMainMenuState.h"
+#include "game/ui/services/UIFactory.h"
 #include "game/ui/windows/WindowBase.h"
 
 namespace play_test {
@@ -125,6 +126,26 @@ engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std
         if (engine::Transform* found = object->GetTransform().Find(path.substr(root.size() + 1)))
             return &found->GetGameObject();
     }
+    return nullptr;
+}
+
+std::vector<std::string> OpenWindows(test_support::GameHarness& game) {
+    std::vector<std::string> names;
+    const engine::Transform* root = game.Resolve<Quorvane::UI::Services::UIFactory>().UIRoot();
+    for (const engine::Transform* child : root ? root->Children() : std::vector<engine::Transform*>{}) {
+        const auto* window = child->GetGameObject().GetComponent<Quorvane::UI::Windows::WindowBase>();
+        if (window && window->CanvasGroup->BlocksRaycasts())
+            names.push_back(child->GetGameObject().Name());
+    }
+    return names;
+}
+
+const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& record : dump) {
+        if (record.at("path") == path)
+            return &record;
+    }
+    ADD_FAILURE() << "no record of '" << path << "' in the dump";
     return nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -118,6 +120,10 @@ void Click(const engine::GameObject& target,
 void PressKey(test_support::GameHarness& game, const char* key);
 // The object at "Root/Child/..." of the active scene; null when there is none.
 engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std::string& path);
+// Names of the windows under the interface root that are open and not on their way out.
+std::vector<std::string> OpenWindows(test_support::GameHarness& game);
+// The record of the object at `path` in a scene dump; a test failure when there is none.
+const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path);
 // The curtain object, shown or not.
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game);
 // Objects of the active scene that hold a T, in depth-first order.

@@ -107,16 +107,6 @@ TEST(ProgramTest, AnInputScriptDrivesTheRunAndABadLineIsSkipped) {
     EXPECT_THAT(run.output, ::testing::HasSubstr("the game stopped after 30 frames"));
 }
 
-// The dump's record of the object at `path`; a test failure when there is none.
-const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path) {
-    for (const nlohmann::json& record : dump) {
-        if (record.at("path") == path)
-            return &record;
-    }
-    ADD_FAILURE() << "no record of '" << path << "' in the dump";
-    return nullptr;
-}
-
 TEST(ProgramTest, DumpSceneWritesEveryLoadedObjectWithItsState) {
     const test_support::TempFolder folder;
     const std::filesystem::path dumpFile = folder.Path() / "scene.json";
@@ -132,12 +122,17 @@ TEST(ProgramTest, DumpSceneWritesEveryLoadedObjectWithItsState) {
     const nlohmann::json* floor = Record(dump, "House/Hall/Floor");
     const nlohmann::json* player = Record(dump, "PlayerContainer/Player");
     const nlohmann::json* hint = Record(dump, "LevelInterface/HintButton");
-    ASSERT_TRUE(floor && player && hint);
+    const nlohmann::json* level = Record(dump, "LevelLogic");
+    ASSERT_TRUE(floor && player && hint && level);
     EXPECT_EQ(floor->at("layer"), 22);
     EXPECT_EQ(floor->at("position"), nlohmann::json({0.0, -0.05f, 0.0}));
     EXPECT_THAT(floor->at("components").get<std::vector<std::string>>(), ::testing::Contains("BoxCollider"));
     EXPECT_THAT(player->at("components").get<std::vector<std::string>>(), ::testing::Contains("Player"));
     EXPECT_NEAR(player->at("position")[2].get<double>(), 4.6, 0.01) << "the player stands at the start point";
+    EXPECT_EQ(player->at("state").at("Player"),
+              nlohmann::json({{"locked", false}, {"hidden", false}, {"caught", false}}));
+    EXPECT_EQ(level->at("state").at("LevelLogic"),
+              nlohmann::json({{"state", "playing"}, {"daysLeft", 5}, {"maxDays", 5}}));
     EXPECT_FALSE(hint->at("active")) << "inactive objects are dumped too";
     for (const nlohmann::json& record : dump)
         EXPECT_NE(record.at("path"), "MainMenu") << "the level replaced the main menu";

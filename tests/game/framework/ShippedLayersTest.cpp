@@ -80,6 +80,7 @@ void ForEachObjectOfFile(const json& file,
 struct ComponentLayer {
     const char* component;
     int layer;
+    const char* unlessWith = nullptr;  // objects that also carry this answer to its own rule
 };
 
 void PrintTo(const ComponentLayer& rule, std::ostream* out) {
@@ -92,7 +93,8 @@ TEST_P(ShippedComponentLayerTest, EveryObjectWithTheComponentIsOnItsLayer) {
     int found = 0;
     for (const std::filesystem::path& file : SceneAndTemplateFiles()) {
         ForEachObjectOfFile(ReadAsset(file), [&](const std::string& path, const json& object) {
-            if (!HasComponent(object, GetParam().component))
+            if (!HasComponent(object, GetParam().component) ||
+                (GetParam().unlessWith && HasComponent(object, GetParam().unlessWith)))
                 return;
             ++found;
             EXPECT_EQ(object.value("layer", LayerConstants::Default), GetParam().layer)
@@ -103,7 +105,8 @@ TEST_P(ShippedComponentLayerTest, EveryObjectWithTheComponentIsOnItsLayer) {
         GTEST_SKIP() << "no shipped object has a " << GetParam().component;
 }
 
-// Props are pushed and stood on through the Pushed layer; the falling prop's placeholder is found by its own.
+// Props are pushed and stood on through the Pushed layer (items that land loudly stay items); the falling
+// prop's placeholder is found by its own.
 INSTANTIATE_TEST_SUITE_P(
     Components, ShippedComponentLayerTest,
     ::testing::Values(ComponentLayer{"Item", LayerConstants::Item},
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ComponentLayer{"WallBreaker", LayerConstants::Interact},
                       ComponentLayer{"ItemBoltInstaller", LayerConstants::Interact},
                       ComponentLayer{"PushCaller", LayerConstants::Pushed},
-                      ComponentLayer{"DropCaller", LayerConstants::Pushed},
+                      ComponentLayer{"DropCaller", LayerConstants::Pushed, "Item"},
                       ComponentLayer{"FallingObjectPlaceholder", LayerConstants::PlaceholderFO}),
     [](const auto& info) { return std::string(info.param.component); });
 
@@ -191,6 +194,20 @@ TEST_P(ShippedMaskTest, FindsTheLayersTheGameReliesOn) {
         EXPECT_TRUE(mask.Contains(layer)) << "layer " << layer << " is missing";
     for (int layer : GetParam().refused)
         EXPECT_FALSE(mask.Contains(layer)) << "layer " << layer << " must not be in it";
+}
+
+// The sight ray must be able to end on the player's body, whatever layer the player's template puts it on.
+TEST(ShippedLayersTest, ThePursuersSightReachesThePlayersLayer) {
+    int playerLayer = -1;
+    ForEachObjectOfFile(ReadAsset("Resources/Player/PlayerContainer.json"),
+                        [&](const std::string& path, const json& object) {
+                            if (path == "PlayerContainer/Player")
+                                playerLayer = object.value("layer", LayerConstants::Default);
+                        });
+    ASSERT_GE(playerLayer, 0) << "no player in its template";
+    const json config = ReadAsset("Resources/StaticData/Configs/ZelvraConfig.json");
+    EXPECT_TRUE(ReadMask(config.at("fields").at("DetectorConfig").at("SearchLayers")).Contains(playerLayer))
+        << "layer " << playerLayer;
 }
 
 std::vector<int> EveryLayerBut(int kept) {

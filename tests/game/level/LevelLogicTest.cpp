@@ -225,6 +225,36 @@ TEST_F(LevelLogicTest, ACatchFadesTheAmbienceOutFourSecondsLater) {
     EXPECT_EQ(Ambience().Volume(), 0.0f);
 }
 
+// The dump follows the game through two catches of a two-day game: played, waiting after the hand-over,
+// a day lost under the days window, played again from the restart, and lost at the last day.
+TEST_F(LevelLogicTest, TheReportedStateFollowsEachCatchToTheLostGame) {
+    auto report = [&](const char* state, int daysLeft) {
+        return nlohmann::ordered_json{{"state", state}, {"daysLeft", daysLeft}, {"maxDays", 2}};
+    };
+    EXPECT_EQ(logic->ReportState(), report("playing", 2));
+    logic->ScreenFadeDelay();
+    Seconds(3.9f);
+    EXPECT_EQ(logic->ReportState(), report("caughtWaiting", 2));
+    Seconds(0.2f);
+    EXPECT_EQ(logic->ReportState(), report("dayLost", 1));
+    Seconds(1.1f);
+    EXPECT_EQ(logic->ReportState(), report("playing", 1)) << "the restart";
+    logic->ScreenFadeDelay();
+    Seconds(4.1f);
+    EXPECT_EQ(logic->ReportState(), report("lost", 0));
+}
+
+TEST_F(LevelLogicTest, TheEscapeIsReportedAsWon) {
+    logic->GameWin();
+    EXPECT_EQ(logic->ReportState()["state"], "won");
+}
+
+TEST_F(LevelLogicTest, WithoutARunningGameNoDaysAreReported) {
+    levelProgress.SetProgress(nullptr);
+    EXPECT_EQ(logic->ReportState(),
+              (nlohmann::ordered_json{{"state", "playing"}, {"daysLeft", nullptr}, {"maxDays", nullptr}}));
+}
+
 // The quiet-moment hook asks the ads service for an interstitial, which shows nothing: neither a
 // quiet second nor one during a chase may open anything, stop game time or touch the ambience.
 TEST_F(LevelLogicTest, TheSecondTickShowsNothingWithOrWithoutAChase) {

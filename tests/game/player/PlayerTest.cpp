@@ -178,6 +178,22 @@ TEST_F(PlayerTest, ACatchWhileHiddenFreesThePlaceAndLeavesTheBody) {
     EXPECT_TRUE(Near(Body().Position(), kEnter)) << "the body stays inside until the respawn";
 }
 
+// The dump's state: free, hiding, caught in the hiding place, and free again after the respawn.
+TEST_F(PlayerTest, TheReportedStateIsLockedHiddenAndCaught) {
+    auto report = [](bool locked, bool hidden, bool caught) {
+        return nlohmann::ordered_json{{"locked", locked}, {"hidden", hidden}, {"caught", caught}};
+    };
+    EXPECT_EQ(player->ReportState(), report(false, false, false));
+    HideIn(BodyPostureType::Standing);
+    EXPECT_EQ(player->ReportState(), report(true, true, false)) << "on the way in";
+    Seconds(0.6f);
+    EXPECT_EQ(player->ReportState(), report(false, true, false));
+    player->CatchPlayer(1);
+    EXPECT_EQ(player->ReportState(), report(true, false, true));
+    player->Respawn();
+    EXPECT_EQ(player->ReportState(), report(false, false, false));
+}
+
 TEST_F(PlayerTest, ACatchWhileStandingStandsUpAndDropsTheItem) {
     Item& key = Key(Eyes() + glm::vec3(0, 0, -1));
     inventory->AddItem(key);
