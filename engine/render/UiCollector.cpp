@@ -65,6 +65,7 @@ void CollectObject(const GameObject& object, const ui::Canvas& canvas, std::vect
                 item.kind = UiItem::Kind::Text;
                 item.text = text->GetText();
                 item.fontPixels = static_cast<float>(std::max(text->FontSize(), 1)) * canvas.ScaleFactor();
+                item.textAlign = ui::AnchorFractions(text->Alignment());
                 items.push_back(std::move(item));
             }
         }
