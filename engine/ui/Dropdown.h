@@ -14,14 +14,15 @@ namespace engine::ui {
 
 // A choice of one option among a list of texts. The value is the chosen index, always within the
 // options (0 when there are none); every change raises onValueChanged, then the persistent calls,
-// and the WithoutNotify setter raises neither. The optional caption shows the chosen option.
+// which may pass on the index; the WithoutNotify setter raises neither. The optional caption shows
+// the chosen option.
 //
 // The open list is a state, not a drawing: a left click while interactable opens it (or closes it
 // again), Select is a click on one of its items, and it closes when the drop-down is disabled.
 class Dropdown final : public Selectable, public IPointerClickHandler {
 public:
     Event<int> onValueChanged;
-    PersistentListeners persistentCalls;
+    PersistentListeners persistentCalls = PersistentListeners::Passing<int>();
     Handle<Text> captionText;
 
     const std::vector<std::string>& Options() const { return _options; }

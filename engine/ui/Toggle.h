@@ -10,12 +10,12 @@
 namespace engine::ui {
 
 // An on/off switch: a left click while it is interactable flips it. Every change raises
-// onValueChanged, then the persistent calls; the WithoutNotify setter raises neither. The optional
-// graphic (a check mark) is enabled exactly while the toggle is on.
+// onValueChanged, then the persistent calls, which may pass on the new state; the WithoutNotify
+// setter raises neither. The optional graphic (a check mark) is enabled exactly while the toggle is on.
 class Toggle final : public Selectable, public IPointerClickHandler {
 public:
     Event<bool> onValueChanged;
-    PersistentListeners persistentCalls;
+    PersistentListeners persistentCalls = PersistentListeners::Passing<bool>();
     Handle<Graphic> graphic;
 
     bool IsOn() const { return _isOn; }
