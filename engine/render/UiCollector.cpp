@@ -20,7 +20,7 @@ UiItem ItemFor(const ui::Graphic& graphic, const ui::RectTransform& rectTransfor
     item.min = rect.min;
     item.size = rect.size;
     item.toScreen = rectTransform.LayoutToScreen();
-    item.color = graphic.Color();
+    item.color = graphic.Color() * graphic.Tint();
     item.color.a *= alpha;
     return item;
 }
