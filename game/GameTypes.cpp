@@ -37,11 +37,13 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/buttons/UI_Button.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
 #include "game/ui/pointer/CameraRotationControl.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
+#include "game/ui/popups/PopUpEnabler.h"
 
 namespace Latchkey {
 namespace {
@@ -114,7 +116,9 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");
     types.Component<Quorvane::UI::CameraRotationControl>("CameraRotationControl");
+    types.Component<Quorvane::UI::UI_Button>("UI_Button");
     types.Component<Quorvane::UI::UI_ButtonRewardedAd>("UI_ButtonRewardedAd");
+    types.Component<Quorvane::UI::PopUpEnabler>("PopUpEnabler");
 }
 
 }  // namespace
