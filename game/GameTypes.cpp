@@ -40,6 +40,7 @@
 #include "game/ui/buttons/UI_Button.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
+#include "game/ui/menu/MenuTypes.h"
 #include "game/ui/pointer/CameraRotationControl.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
@@ -112,6 +113,7 @@ void RegisterLevelProps(engine::data::TypeRegistry& types) {
 
 void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
+    Quorvane::UI::RegisterMenuTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");
