@@ -150,6 +150,17 @@ TEST_F(MainMenuTest, TheRateButtonOpensItsPopUpAndLaterClosesIt) {
     EXPECT_TRUE(popUp.ActiveSelf());
     Click(Menu("RateUsPopUp/Panel/Later"));
     EXPECT_FALSE(popUp.ActiveSelf());
+
+    // The pop-up stands on a canvas of its own over the menu: the keys keep to it while it shows.
+    Click(Menu("Footer/RateUs"));
+    Key("upArrow");
+    EXPECT_EQ(Selected(), "Later");
+    Key("leftArrow");
+    EXPECT_EQ(Selected(), "Later");
+    Key("enter");
+    EXPECT_FALSE(popUp.ActiveSelf());
+    Key("upArrow");
+    EXPECT_EQ(Selected(), "StartNewGame") << "back on the menu";
 }
 
 TEST_F(MainMenuTest, ChoosingRussianRetellsTheMenuAndTheRules) {
