@@ -250,6 +250,16 @@ TEST_F(MainMenuTest, ASecondTapWhileTheLevelLoadsStartsNothing) {
     EXPECT_EQ(Count(analytics->events, "level_loaded"), 1);
 }
 
+TEST_F(MainMenuTest, TheRewardedGhostButtonStartsTheGameWhenItsRewardComesBack) {
+    // Shown in place of the start button in ghost mode when the remote switch asks for it.
+    Menu("StartNewGame").SetActive(false);
+    Menu("StartNewGhostGame").SetActive(true);
+    Click(Menu("StartNewGhostGame"));
+    ASSERT_TRUE(Started());
+    EXPECT_THAT(analytics->events, ::testing::Contains(std::string("start_new_game difficulty=Ghost")));
+    EXPECT_THAT(OpenWindows(), ::testing::IsEmpty()) << "a ghost game";
+}
+
 TEST_F(MainMenuTest, KeysMoveAcrossTheMenuAndEnterStartsTheGame) {
     Key("upArrow");
     EXPECT_EQ(Selected(), "StartNewGame") << "the first key selects the start button";
