@@ -16,6 +16,7 @@
 #include "game/framework/states/GameStateMachine.h"
 #include "game/framework/states/LoadLevelState.h"
 #include "game/level/LevelLogic.h"
+#include "game/player/input/InputService.h"
 
 namespace Latchkey {
 namespace {
@@ -80,6 +81,8 @@ Program::Program(const Options& options)
             _renderSettings = {};
         if (scene.Name() == Quorvane::Constants::SceneNames::Bootstrap)
             StopUnlessTheGameFlowRuns();
+        if (scene.Name() == Quorvane::Constants::SceneNames::MainMenu)
+            StartNavigation();
         // The main menu finishes its own start in the frame it loads; the game starts in the next.
         if (scene.Name() == Quorvane::Constants::SceneNames::MainMenu && !_options.startLevel.empty() &&
             _startLevelAtFrame < 0)
@@ -95,8 +98,10 @@ Program::Program(const Options& options)
 }
 
 Program::~Program() {
-    // Objects go while the services they may still call are there; then the containers.
+    // Objects go while the services they may still call are there; then the containers, after what
+    // listens to the actions they hold.
     _engine.Shutdown();
+    _navigation.reset();
     _contexts.reset();
     if (_windowInput)
         _input.RemoveSource(*_windowInput);
@@ -155,12 +160,25 @@ void Program::StartLevel() {
     flow->Enter<Quorvane::Infrastructure::States::LoadLevelState, std::string>(_options.startLevel);
 }
 
+void Program::StartNavigation() {
+    if (_navigation)
+        return;
+    auto* inputService = _contexts->Project().TryResolve<Quorvane::Input::InputService>();
+    if (!inputService)
+        return;
+    Quorvane::Input::GameInputActions::UIActions& ui = inputService->GameInput().UI();
+    _navigation =
+        std::make_unique<engine::ui::NavigationInput>(_input, ui.Navigate(), ui.Submit(), ui.Cancel());
+}
+
 void Program::UpdateCursor() {
-    // Looking round takes the pointer while a game runs, unless a window wants it.
+    // Looking round takes the pointer and the keys while a game runs, unless a window wants them.
     const bool looking =
         Quorvane::Gameplay::LevelLogic::Instance.Get() && !engine::ui::CanvasGroup::AnyTakesPointer();
     engine::window::Cursor::SetLocked(looking);
     _mousePointer.SetEnabled(!looking);
+    if (_navigation)
+        _navigation->SetEnabled(!looking);
 }
 
 void Program::Start() {

@@ -24,6 +24,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/MousePointer.h"
+#include "engine/ui/NavigationInput.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 
@@ -52,6 +53,7 @@ private:
     void Start();
     void StopUnlessTheGameFlowRuns();
     void StartLevel();
+    void StartNavigation();
     void UpdateCursor();
     void OpenWindow();
     // After a frame of the window build: the screenshot when it is due, then the frame is shown.
@@ -79,6 +81,8 @@ private:
     std::unique_ptr<engine::audio::AudioModule> _audio;
     std::unique_ptr<engine::input::ScriptedInput> _script;
     std::unique_ptr<engine::di::Contexts> _contexts;
+    // Keys and pads on the interface, through the game's "UI" actions; made when the menu first loads.
+    std::unique_ptr<engine::ui::NavigationInput> _navigation;
     std::unique_ptr<engine::Clock> _clock;
     // The window goes after the renderer that draws into its context and the input that reads it.
     std::unique_ptr<engine::window::Window> _window;

@@ -41,11 +41,14 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/ui/UiTypes.h"
+#include "game/ui/buttons/UI_Button.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
+#include "game/ui/menu/MenuTypes.h"
 #include "game/ui/pointer/CameraRotationControl.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
+#include "game/ui/popups/PopUpEnabler.h"
 
 namespace Latchkey {
 namespace {
@@ -123,11 +126,14 @@ void RegisterLevelProps(engine::data::TypeRegistry& types) {
 void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
     Quorvane::UI::RegisterScreenViewTypes(types);
+    Quorvane::UI::RegisterMenuTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");
     types.Component<Quorvane::UI::CameraRotationControl>("CameraRotationControl");
+    types.Component<Quorvane::UI::UI_Button>("UI_Button");
     types.Component<Quorvane::UI::UI_ButtonRewardedAd>("UI_ButtonRewardedAd");
+    types.Component<Quorvane::UI::PopUpEnabler>("PopUpEnabler");
 }
 
 }  // namespace

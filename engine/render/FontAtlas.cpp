@@ -89,7 +89,7 @@ float FontAtlas::LineWidth(std::string_view utf8, float pixels) const {
 }
 
 std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float pixels, glm::vec2 boxMin,
-                                         glm::vec2 boxSize) const {
+                                         glm::vec2 boxSize, glm::vec2 align) const {
     const float scale = pixels / static_cast<float>(kBakedPixels);
     // Lines by explicit breaks, then by words that pass the box's width.
     std::vector<std::vector<char32_t>> lines(1);
@@ -128,15 +128,16 @@ std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float pixels, gl
 
     const float lineHeight = _baked->lineHeight * scale;
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
-    // Baseline of the first line, in y-up pixels.
-    float baseline = boxMin.y + boxSize.y * 0.5f + blockHeight * 0.5f - _baked->ascent * scale;
+    // Baseline of the first line, in y-up pixels: the block's top less the ascent.
+    const float blockBottom = boxMin.y + (boxSize.y - blockHeight) * align.y;
+    float baseline = blockBottom + blockHeight - _baked->ascent * scale;
     std::vector<GlyphQuad> quads;
     const float atlas = static_cast<float>(kAtlasSize);
     for (const std::vector<char32_t>& line : lines) {
         float width = 0.0f;
         for (const char32_t code : line)
             width += advance(code);
-        float x = boxMin.x + (boxSize.x - width) * 0.5f;
+        float x = boxMin.x + (boxSize.x - width) * align.x;
         for (const char32_t code : line) {
             const stbtt_packedchar* glyph = _baked->Find(code);
             if (!glyph)

@@ -33,9 +33,10 @@ public:
     const std::vector<std::uint8_t>& Coverage() const { return _coverage; }
 
     // The text laid out in the box: words wrapped to its width (a word longer than a line stays
-    // whole), explicit line breaks kept, each line centred across, the block centred up and down.
-    std::vector<GlyphQuad> Layout(std::string_view utf8, float pixels, glm::vec2 boxMin,
-                                  glm::vec2 boxSize) const;
+    // whole), explicit line breaks kept. `align` places each line across (0 left, 0.5 centred, 1
+    // right) and the block up and down (0 at the bottom, 1 at the top).
+    std::vector<GlyphQuad> Layout(std::string_view utf8, float pixels, glm::vec2 boxMin, glm::vec2 boxSize,
+                                  glm::vec2 align = glm::vec2(0.5f)) const;
     // The width of one line of text at the size, in pixels.
     float LineWidth(std::string_view utf8, float pixels) const;
 

@@ -82,6 +82,8 @@ struct UiItem {
     glm::mat3 toScreen{1.0f};  // from the laid-out rectangle to where it shows (scale, rotation)
     std::string text;
     float fontPixels = 14.0f;
+    glm::vec2 textAlign{
+        0.5f};  // where the lines sit in the free room: x 0 left to 1 right, y 0 bottom to 1 top
     const Texture* texture = nullptr;          // a quad's picture, tinted by the colour; null for none
     glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the part of it shown: x, y from the bottom left, w, h
 };

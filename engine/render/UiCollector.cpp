@@ -20,7 +20,7 @@ UiItem ItemFor(const ui::Graphic& graphic, const ui::RectTransform& rectTransfor
     item.min = rect.min;
     item.size = rect.size;
     item.toScreen = rectTransform.LayoutToScreen();
-    item.color = graphic.Color();
+    item.color = graphic.Color() * graphic.Tint();
     item.color.a *= alpha;
     return item;
 }
@@ -65,6 +65,7 @@ void CollectObject(const GameObject& object, const ui::Canvas& canvas, std::vect
                 item.kind = UiItem::Kind::Text;
                 item.text = text->GetText();
                 item.fontPixels = static_cast<float>(std::max(text->FontSize(), 1)) * canvas.ScaleFactor();
+                item.textAlign = ui::AnchorFractions(text->Alignment());
                 items.push_back(std::move(item));
             }
         }

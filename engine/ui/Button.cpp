@@ -10,4 +10,9 @@ void Button::OnPointerClick(PointerEventData& eventData) {
     RaiseThenCall(*this, onClick, persistentCalls);
 }
 
+void Button::OnSubmit() {
+    if (IsInteractable())
+        RaiseThenCall(*this, onClick, persistentCalls);
+}
+
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/PointerHandlers.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine::ui {
 namespace {
@@ -80,13 +81,13 @@ void EventSystem::UpdateHover(PointerEventData& eventData) {
     const Handle<GameObject> entering(target);
     if (GameObject* left = _hovered.Get()) {
         _hovered = nullptr;
-        if (auto* handler = HandlerOn<IPointerExitHandler>(*left))
-            handler->OnPointerExit(eventData);
+        SendToHandlers<IPointerExitHandler>(
+            *left, [&](IPointerExitHandler& handler) { handler.OnPointerExit(eventData); });
     }
     _hovered = entering;
     if (GameObject* entered = entering.Get()) {
-        if (auto* handler = HandlerOn<IPointerEnterHandler>(*entered))
-            handler->OnPointerEnter(eventData);
+        SendToHandlers<IPointerEnterHandler>(
+            *entered, [&](IPointerEnterHandler& handler) { handler.OnPointerEnter(eventData); });
     }
 }
 
@@ -100,8 +101,8 @@ void EventSystem::PointerMove(const glm::vec2& position) {
     UpdateHover(eventData);
     if (GameObject* target =
             HandlerObject<IPointerMoveHandler>(eventData.pointerCurrentRaycast.gameObject.Get())) {
-        if (auto* handler = HandlerOn<IPointerMoveHandler>(*target))
-            handler->OnPointerMove(eventData);
+        SendToHandlers<IPointerMoveHandler>(
+            *target, [&](IPointerMoveHandler& handler) { handler.OnPointerMove(eventData); });
     }
     for (const PointerButton button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle}) {
         if (!self)
@@ -147,17 +148,27 @@ void EventSystem::Drag(PointerButton button, PointerEventData eventData) {
 }
 
 void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
+    const Handle<EventSystem> self(this);
     PointerEventData eventData = EventAt(position, button);
     _pointerPosition = position;
     eventData.pressPosition = position;
     UpdateHover(eventData);
     GameObject* hit = eventData.pointerCurrentRaycast.gameObject.Get();
+    // The pressed control takes the selection, as keys would have given it; a press elsewhere drops it.
+    if (button == PointerButton::Left) {
+        GameObject* pressed = HandlerObject<Selectable>(hit);
+        const Selectable* selectable = pressed ? HandlerOn<Selectable>(*pressed) : nullptr;
+        SetSelectedGameObject(selectable && selectable->IsInteractable() ? pressed : nullptr);
+        if (!self)
+            return;
+        hit = eventData.pointerCurrentRaycast.gameObject.Get();
+    }
     Press& press = PressOf(button);
     press = Press{HandlerObject<IPointerUpHandler>(hit), HandlerObject<IPointerClickHandler>(hit),
                   HandlerObject<IDragHandler>(hit), position, false};
     if (GameObject* target = HandlerObject<IPointerDownHandler>(hit)) {
-        if (auto* handler = HandlerOn<IPointerDownHandler>(*target))
-            handler->OnPointerDown(eventData);
+        SendToHandlers<IPointerDownHandler>(
+            *target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(eventData); });
     }
 }
 
@@ -170,18 +181,57 @@ void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
     eventData.dragging = press.dragging;
     UpdateHover(eventData);
     if (GameObject* target = press.upTarget.Get()) {
-        if (auto* handler = HandlerOn<IPointerUpHandler>(*target))
-            handler->OnPointerUp(eventData);
+        SendToHandlers<IPointerUpHandler>(
+            *target, [&](IPointerUpHandler& handler) { handler.OnPointerUp(eventData); });
     }
     GameObject* clicked = press.clickTarget.Get();
     if (clicked &&
         HandlerObject<IPointerClickHandler>(eventData.pointerCurrentRaycast.gameObject.Get()) == clicked) {
-        if (auto* handler = HandlerOn<IPointerClickHandler>(*clicked))
-            handler->OnPointerClick(eventData);
+        SendToHandlers<IPointerClickHandler>(
+            *clicked, [&](IPointerClickHandler& handler) { handler.OnPointerClick(eventData); });
     }
     if (GameObject* dragged = press.dragging ? press.dragTarget.Get() : nullptr) {
         if (auto* handler = HandlerOn<IEndDragHandler>(*dragged))
             handler->OnEndDrag(eventData);
+    }
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* selected) {
+    if (selected == _selected.Get())
+        return;
+    const Handle<GameObject> next(selected);
+    if (GameObject* left = _selected.Get()) {
+        _selected = nullptr;
+        SendToHandlers<IDeselectHandler>(*left, [&](IDeselectHandler& handler) { handler.OnDeselect(); });
+    }
+    // The deselect handler may have selected something else or destroyed the new one.
+    if (_selected || !next)
+        return;
+    _selected = next;
+    SendToHandlers<ISelectHandler>(*next.Get(), [&](ISelectHandler& handler) { handler.OnSelect(); });
+}
+
+void EventSystem::Navigate(MoveDirection direction) {
+    GameObject* selected = _selected.Get();
+    const Selectable* selectable = selected ? HandlerOn<Selectable>(*selected) : nullptr;
+    if (!selected || !selected->ActiveInHierarchy() || (selectable && !selectable->IsInteractable())) {
+        Selectable* first = Selectable::FirstSelectable(*this);
+        SetSelectedGameObject(first ? &first->GetGameObject() : nullptr);
+        return;
+    }
+    if (auto* handler = HandlerOn<IMoveHandler>(*selected))
+        handler->OnMove(direction);
+}
+
+void EventSystem::Submit() {
+    if (GameObject* selected = _selected.Get(); selected && selected->ActiveInHierarchy()) {
+        SendToHandlers<ISubmitHandler>(*selected, [&](ISubmitHandler& handler) { handler.OnSubmit(); });
+    }
+}
+
+void EventSystem::Cancel() {
+    if (GameObject* selected = _selected.Get(); selected && selected->ActiveInHierarchy()) {
+        SendToHandlers<ICancelHandler>(*selected, [&](ICancelHandler& handler) { handler.OnCancel(); });
     }
 }
 
@@ -190,6 +240,7 @@ void EventSystem::OnEnable() {
 }
 
 void EventSystem::OnDisable() {
+    SetSelectedGameObject(nullptr);
     _hovered = nullptr;
     _presses = {};
     _pointerPosition.reset();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/data/TypeRegistry.h"
+#include "engine/ui/NavigationHandlers.h"
 
 namespace engine::ui {
 
@@ -60,7 +61,8 @@ public:
     virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
 };
 
-// Routes pointer input to the interface. The most recently enabled one is current.
+// Routes pointer input to the interface, and keys and pads through its selection. The most recently
+// enabled one is current.
 //
 // A press becomes a drag once the pointer has moved dragThreshold pixels from where it went down:
 // the drag handler found under the down hears begin, then drag on that move and every later one,
@@ -93,6 +95,20 @@ public:
     // The object that last had the pointer enter it; null when none.
     GameObject* Hovered() const { return _hovered.Get(); }
 
+    // What keys and pads act on; null when nothing is selected. A press selects the operable
+    // selectable under it, or nothing.
+    GameObject* CurrentSelectedGameObject() const { return _selected.Get(); }
+    // Tells the old selection it was left (deselect), then the new one (select); the same object
+    // again changes nothing.
+    void SetSelectedGameObject(GameObject* selected);
+
+    // Navigation input, from keys, a pad or a test. A move goes to the selected object's move handler;
+    // with nothing operable selected it selects where navigation starts (Selectable::FirstSelectable).
+    // Submit and cancel go to the selected object's handlers, and do nothing with nothing selected.
+    void Navigate(MoveDirection direction);
+    void Submit();
+    void Cancel();
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -116,6 +132,7 @@ private:
     Press& PressOf(PointerButton button) { return _presses[static_cast<std::size_t>(button)]; }
 
     Handle<GameObject> _hovered;
+    Handle<GameObject> _selected;
     std::array<Press, 3> _presses;
     // Where the pointer's last event was; none before the first.
     std::optional<glm::vec2> _pointerPosition;

@@ -18,6 +18,10 @@ public:
     // The colour's alpha, so that tweens can fade a single graphic.
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { _color.a = alpha; }
+    // A multiplier over the colour, drawn but never stored in it: a control lights its graphic while
+    // hovered or selected this way and leaves the colour to whoever else sets it.
+    const glm::vec4& Tint() const { return _tint; }
+    void SetTint(const glm::vec4& tint) { _tint = tint; }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
@@ -31,6 +35,7 @@ public:
 
 private:
     glm::vec4 _color{1.0f};
+    glm::vec4 _tint{1.0f};
     bool _raycastTarget = true;
 };
 

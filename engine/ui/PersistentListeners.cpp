@@ -15,13 +15,14 @@ std::string TypeOf(const std::string& method) {
 
 }  // namespace
 
-void PersistentListeners::Invoke() const {
+void PersistentListeners::Invoke(const PersistentArgument& value) const {
     // A copy: a call may destroy the owner of these calls.
     const std::vector<PersistentCall> calls = _calls;
     for (const PersistentCall& call : calls) {
         GameObject* target = call.target.Get();
         if (!target)
             continue;
+        const PersistentArgument& argument = call.passValue ? value : call.argument;
         const BindableMethod* method = BindableMethods::Find(call.method);
         const auto fail = [&](const std::string& why) {
             Log::Error("persistent call '" + call.method + "' on '" + target->Name() + "': " + why);
@@ -30,11 +31,11 @@ void PersistentListeners::Invoke() const {
             fail("no bindable method of that name");
         } else if (!method->hasReceiver(*target)) {
             fail("the object has no " + TypeOf(call.method));
-        } else if (call.argument.index() != method->argumentKind) {
+        } else if (argument.index() != method->argumentKind) {
             fail("the method takes " + std::string(BindableMethods::KindName(method->argumentKind)) +
-                 ", the call gives " + std::string(BindableMethods::KindName(call.argument.index())));
+                 ", the call gives " + std::string(BindableMethods::KindName(argument.index())));
         } else {
-            method->call(*target, call.argument);
+            method->call(*target, argument);
         }
     }
 }
@@ -93,13 +94,36 @@ GameObject* ReadTarget(const nlohmann::json& call, const std::string& name, cons
     return target;
 }
 
-std::optional<ui::PersistentCall> ReadCall(const nlohmann::json& call, ReadContext& context) {
+// Whether the call passes on the event's value, and if so whether the event and the method allow it.
+bool ReadPassValue(const nlohmann::json& call, const std::string& name, std::size_t methodKind,
+                   std::size_t valueKind, bool& passValue, ReadContext& context) {
+    passValue = false;
+    if (!call.contains("passValue"))
+        return true;
+    Step step(context, "passValue");
+    if (!ReadValue(call["passValue"], passValue, context))
+        return false;
+    if (!passValue)
+        return true;
+    if (call.contains("argument") && !call["argument"].is_null())
+        return context.Fail("a call passes on the event's value or gives an argument, not both");
+    if (valueKind == 0)
+        return context.Fail("this event carries no value to pass on");
+    if (methodKind != valueKind) {
+        return context.Fail("'" + name + "' takes " + std::string(ui::BindableMethods::KindName(methodKind)) +
+                            ", the event passes " + std::string(ui::BindableMethods::KindName(valueKind)));
+    }
+    return true;
+}
+
+std::optional<ui::PersistentCall> ReadCall(const nlohmann::json& call, std::size_t valueKind,
+                                           ReadContext& context) {
     if (!call.is_object()) {
         context.Fail("expected {\"target\": {\"ref\": \"id\"}, \"method\": \"Type.Method\"}");
         return std::nullopt;
     }
     for (const auto& [key, value] : call.items()) {
-        if (key != "target" && key != "method" && key != "argument") {
+        if (key != "target" && key != "method" && key != "argument" && key != "passValue") {
             Step step(context, key);
             context.Fail("unknown key");
         }
@@ -114,10 +138,13 @@ std::optional<ui::PersistentCall> ReadCall(const nlohmann::json& call, ReadConte
         return std::nullopt;
     }
     GameObject* target = ReadTarget(call, name, *method, context);
-    ui::PersistentArgument argument;
-    if (!target || !ReadArgument(call, name, method->argumentKind, argument, context))
+    bool passValue = false;
+    if (!target || !ReadPassValue(call, name, method->argumentKind, valueKind, passValue, context))
         return std::nullopt;
-    return ui::PersistentCall{Handle<GameObject>(target), name, std::move(argument)};
+    ui::PersistentArgument argument;
+    if (!passValue && !ReadArgument(call, name, method->argumentKind, argument, context))
+        return std::nullopt;
+    return ui::PersistentCall{Handle<GameObject>(target), name, std::move(argument), passValue};
 }
 
 }  // namespace
@@ -125,23 +152,21 @@ std::optional<ui::PersistentCall> ReadCall(const nlohmann::json& call, ReadConte
 template <>
 bool ReadValue<ui::PersistentListeners>(const nlohmann::json& json, ui::PersistentListeners& value,
                                         ReadContext& context) {
-    if (json.is_null()) {
-        value = {};
+    // Read in place: the field knows what value its event carries.
+    value.Clear();
+    if (json.is_null())
         return true;
-    }
     if (!json.is_array())
         return context.Fail("expected a list of calls");
-    ui::PersistentListeners read;
     bool ok = true;
     for (std::size_t i = 0; i < json.size(); ++i) {
         Step step(context, "[" + std::to_string(i) + "]");
-        if (auto call = ReadCall(json[i], context)) {
-            read.Add(std::move(*call));
+        if (auto call = ReadCall(json[i], value.ValueKind(), context)) {
+            value.Add(std::move(*call));
         } else {
             ok = false;
         }
     }
-    value = std::move(read);
     return ok;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 
 namespace engine::ui {
 
 class PointerEventData;
 
 // What a component implements to hear the pointer; the event system sends each event to the
-// nearest object, from the hit one up through its parents, with an enabled component that has it.
+// nearest object, from the hit one up through its parents, with an enabled component that has it,
+// and there to every enabled component that has it.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -68,6 +72,21 @@ public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
+
+// Calls `call` on every enabled component of `object` that implements H, in component order. Each is
+// read again before its call, so a handler may destroy its object or the other handlers.
+template <class H, class Call>
+void SendToHandlers(const GameObject& object, Call&& call) {
+    std::vector<Handle<Component>> handlers;
+    for (const auto& component : object.Components()) {
+        if (dynamic_cast<H*>(component.get()) && component->IsActiveAndEnabled())
+            handlers.emplace_back(component.get());
+    }
+    for (const Handle<Component>& handle : handlers) {
+        if (Component* component = handle.Get(); component && component->IsActiveAndEnabled())
+            call(*dynamic_cast<H*>(component));
+    }
+}
 
 // The first enabled component of `object` that implements H.
 template <class H>

@@ -76,6 +76,19 @@ void Slider::OnDrag(PointerEventData& eventData) {
     SetFromPointer(eventData);
 }
 
+void Slider::OnMove(MoveDirection direction) {
+    if (direction != MoveDirection::Left && direction != MoveDirection::Right) {
+        Selectable::OnMove(direction);
+        return;
+    }
+    if (!IsInteractable())
+        return;
+    const float step = _wholeNumbers ? 1.0f : std::abs(_maxValue - _minValue) * 0.1f;
+    // Left goes toward minValue, which shows at the left end whichever way round the range was given.
+    const float towardMin = _maxValue >= _minValue ? -step : step;
+    SetValue(Value() + (direction == MoveDirection::Left ? towardMin : -towardMin));
+}
+
 void Slider::SetFromPointer(const PointerEventData& eventData) {
     if (eventData.button != PointerButton::Left || !IsInteractable())
         return;

@@ -13,13 +13,15 @@ namespace engine::ui {
 // left button puts the value where the pointer is across the slider's own rectangle, left to right.
 // The value always lies in the range (a range given backwards is taken in order) and is rounded
 // (halves away from zero) when wholeNumbers is set; changing the range moves it into the new one.
-// Every change raises onValueChanged, then the persistent calls; the WithoutNotify setter raises neither.
+// Every change raises onValueChanged, then the persistent calls, which may pass on the new value; the
+// WithoutNotify setter raises neither. Selected, left and right step it down and up (by 1 with whole
+// numbers, else by a tenth of the range); up and down move the selection on.
 // The optional fill and handle rectangles follow the value: the fill's right anchor and both of the
 // handle's horizontal anchors sit at the normalised value.
 class Slider final : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
     Event<float> onValueChanged;
-    PersistentListeners persistentCalls;
+    PersistentListeners persistentCalls = PersistentListeners::Passing<float>();
     Handle<RectTransform> fillRect;
     Handle<RectTransform> handleRect;
 
@@ -38,7 +40,11 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float fraction);
 
-    void OnEnable() override { UpdateVisuals(); }
+    void OnEnable() override {
+        Selectable::OnEnable();
+        UpdateVisuals();
+    }
+    void OnMove(MoveDirection direction) override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
     // The knob follows the pointer from its first move.

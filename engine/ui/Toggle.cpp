@@ -10,6 +10,11 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
     SetIsOn(!_isOn);
 }
 
+void Toggle::OnSubmit() {
+    if (IsInteractable())
+        SetIsOn(!_isOn);
+}
+
 void Toggle::Set(bool isOn, bool notify) {
     if (isOn == _isOn)
         return;

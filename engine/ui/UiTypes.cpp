@@ -24,6 +24,15 @@ void RegisterUiTypes(data::TypeRegistry& types) {
     types.Component<GraphicRaycaster>("GraphicRaycaster");
     types.Component<Image>("Image");
     types.Component<RawImage>("RawImage");
+    types.Enum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                            {"UpperCenter", TextAnchor::UpperCenter},
+                            {"UpperRight", TextAnchor::UpperRight},
+                            {"MiddleLeft", TextAnchor::MiddleLeft},
+                            {"MiddleCenter", TextAnchor::MiddleCenter},
+                            {"MiddleRight", TextAnchor::MiddleRight},
+                            {"LowerLeft", TextAnchor::LowerLeft},
+                            {"LowerCenter", TextAnchor::LowerCenter},
+                            {"LowerRight", TextAnchor::LowerRight}});
     types.Component<Text>("Text");
     types.Component<Button>("Button");
     types.Component<Slider>("Slider");

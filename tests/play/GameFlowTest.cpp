@@ -53,6 +53,10 @@ protected:
     void SetUp() override { ASSERT_TRUE(game.StartToMainMenu()); }
 
     Settings::SettingsService& UserSettings() { return game.Resolve<Settings::SettingsService>(); }
+    // The menu opens on the ghost level, which starts without its opening windows.
+    void PlayWithPursuers() {
+        game.Resolve<Gameplay::Difficulty::DifficultyLevelProvider>().SetGhostMode(false);
+    }
     std::vector<WindowBase*> Windows() { return InActiveScene<WindowBase>(game); }
     int Count(std::string_view line) { return game.Log().Count(line); }
 
@@ -111,6 +115,7 @@ TEST_F(GameFlowTest, ExitToMainMenuInTheMainMenuDoesNothing) {
 }
 
 TEST_F(GameFlowTest, EnteringTheLevelLoopAgainOpensNoMoreWindows) {
+    PlayWithPursuers();
     ASSERT_TRUE(StartLevel(game));
     ASSERT_EQ(Windows().size(), 2u);
     game.Resolve<GameStateMachine>().Enter<GameLoopState>();
@@ -120,6 +125,7 @@ TEST_F(GameFlowTest, EnteringTheLevelLoopAgainOpensNoMoreWindows) {
 }
 
 TEST_F(GameFlowTest, StartingAGameTwiceWhileTheLevelLoadsLoadsItOnce) {
+    PlayWithPursuers();
     GameLogic& logic = game.Resolve<GameLogic>();
     auto& progress = game.Resolve<Services::LevelProgress::LevelProgressService>();
     logic.LoadLevel();

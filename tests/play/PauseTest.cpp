@@ -26,6 +26,7 @@ protected:
             },
             900));
         EXPECT_TRUE(CloseWindows(game));
+        EXPECT_TRUE(CurtainGone(game));
         game.Frames(5);
     }
 

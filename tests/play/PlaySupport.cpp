@@ -153,4 +153,8 @@ Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game) {
     return game.Resolve<Quorvane::UI::LoadingScreen>();
 }
 
+bool CurtainGone(test_support::GameHarness& game) {
+    return game.RunUntil([&] { return !Curtain(game).GetGameObject().ActiveSelf(); });
+}
+
 }  // namespace play_test

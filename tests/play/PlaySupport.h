@@ -124,6 +124,8 @@ engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std
 std::vector<std::string> OpenWindows(test_support::GameHarness& game);
 // The record of the object at `path` in a scene dump; a test failure when there is none.
 const nlohmann::json* Record(const nlohmann::json& dump, const std::string& path);
+// Waits until the loading curtain has faded away: until then it takes every pointer press.
+bool CurtainGone(test_support::GameHarness& game);
 // The curtain object, shown or not.
 Quorvane::UI::LoadingScreen& Curtain(test_support::GameHarness& game);
 // Objects of the active scene that hold a T, in depth-first order.

@@ -19,6 +19,7 @@
 #include "game/enemies/Zelvra.h"
 #include "game/enemies/movement/EnemyMovement.h"
 #include "game/enemies/patrol/PatrolPoints.h"
+#include "game/level/difficulty/DifficultyLevelProvider.h"
 #include "game/level/doors/Door.h"
 #include "game/player/Player.h"
 #include "support/GameHarness.h"
@@ -47,7 +48,12 @@ float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
 // The house as the game starts it, windows closed, both pursuers patrolling.
 class PursuersTest : public ::testing::Test {
 protected:
-    PursuersTest() : game({}, "Active_Level") {
+    // The menu's first level is the ghost level: the pursuers here are real ones.
+    PursuersTest() {
+        EXPECT_TRUE(game.StartToMainMenu());
+        game.Frames(2);
+        game.Resolve<Quorvane::Gameplay::Difficulty::DifficultyLevelProvider>().SetGhostMode(false);
+        EXPECT_TRUE(StartLevel(game));
         EXPECT_TRUE(game.RunUntil([this] { return Find("Zelvra") && Find("Zelvra")->CurrentState(); }, 900));
         EXPECT_TRUE(CloseWindows(game)) << "the level starts under its windows";
     }

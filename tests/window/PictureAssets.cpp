@@ -47,12 +47,8 @@ fs::path PictureAssets(const fs::path& source, const fs::path& folder) {
     for (nlohmann::json& object : level["objects"])
         Recolour(object, "Floor", "MeshRenderer", {0.1, 0.2, 0.9, 1.0});
     WriteJson(levelFile, level);
-
-    // The days window dims the whole screen as the level starts.
-    const fs::path gotchaFile = assets / "Resources" / "UI" / "Windows" / "Gotcha.json";
-    nlohmann::json gotcha = ReadJson(gotchaFile);
-    Recolour(gotcha, "Gotcha", "Image", {0, 0, 0, 0});
-    WriteJson(gotchaFile, gotcha);
+    // A game started from the command line plays the menu's first choice, the ghost level, which
+    // opens without the days window: nothing covers the room.
     return assets;
 }
 

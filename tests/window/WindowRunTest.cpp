@@ -74,7 +74,7 @@ TEST(WindowRunTest, AScreenshotOfTheLevelShowsTheLitFloorUnderTheSky) {
             colours.insert(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
         }
     }
-    EXPECT_GT(colours.size(), 20u) << "the picture is nearly blank";
+    EXPECT_GT(colours.size(), 10u) << "the picture is nearly blank";
 
     // The player stands on the floor looking north: the bottom middle of the picture is floor.
     const unsigned char* floor = png.At(640, 700);

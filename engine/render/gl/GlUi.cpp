@@ -108,7 +108,8 @@ void GlUi::Draw(const std::vector<UiItem>& items, glm::ivec2 windowSize) {
         if (item.kind == UiItem::Kind::Quad) {
             DrawQuad(item, vertices);
         } else if (_font) {
-            for (const GlyphQuad& glyph : _font->Layout(item.text, item.fontPixels, item.min, item.size))
+            for (const GlyphQuad& glyph :
+                 _font->Layout(item.text, item.fontPixels, item.min, item.size, item.textAlign))
                 AddQuad(vertices, item.toScreen, glyph.min, glyph.max, glyph.uvMin, glyph.uvMax);
             DrawQuads(vertices, item.color, Fill::Glyphs);
         }

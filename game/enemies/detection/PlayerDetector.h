@@ -35,6 +35,8 @@ public:
 
     bool CanDetectPlayer() const { return _lostTimer.IsRunning(); }
     float DistanceToPlayer() const { return _distanceToPlayer; }
+    // How far it notices the player: the difficulty's sight distance once configured.
+    float DetectionRadius() const { return _detectionRadius; }
     bool CanAttackPlayer = false;
     bool CanHearPlayer = false;
     bool CanSeePlayer = false;

@@ -16,6 +16,8 @@ public:
     void Initialize() { _isInitialized = true; }
     bool IsInitialized() const { return _isInitialized; }
 
+    // The event of a new game with the difficulty's name.
+    void OnStartNewGame();
     // The event of a won or lost game with the difficulty's name; the rate prompt after a win comes
     // with the rating flow.
     void OnGameOver(bool isWin);

@@ -1,16 +1,12 @@
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 
-#include "game/framework/tools/MyUtils.h"
-
 namespace Quorvane::UI {
 
-void UI_ButtonRewardedAd::OnPointerClick(engine::ui::PointerEventData& eventData) {
-    if (Tools::MyUtils::IsOnButtonClick(eventData))
-        OnClick();
-}
-
 void UI_ButtonRewardedAd::OnClick() {
-    OnRewardReceivedEvent.Raise(_rewardKey);
+    const engine::Handle<UI_ButtonRewardedAd> alive(this);
+    UI_Button::OnClick();
+    if (alive)
+        OnRewardReceivedEvent.Raise(_rewardKey);
 }
 
 }  // namespace Quorvane::UI

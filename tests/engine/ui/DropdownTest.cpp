@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/UiCollector.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestSupport.h"
@@ -76,6 +77,86 @@ TEST_F(DropdownTest, ANonInteractableDropdownDoesNotOpenAndDisablingClosesIt) {
     dropdown.Show();
     box.GetGameObject().SetActive(false);
     EXPECT_FALSE(dropdown.IsExpanded());
+}
+
+// A drop-down near the top of the screen, so its list opens below it.
+class DropdownListTest : public UiFixture {
+protected:
+    ui::Image& box = ImageAt("Dropdown", canvas, {400, 800}, {300, 60});
+    ui::Dropdown& dropdown = box.GetGameObject().AddComponent<ui::Dropdown>();
+    std::vector<int> notices;
+
+    DropdownListTest() {
+        dropdown.AddOptions({"English", "Deutsch", "Français"});
+        dropdown.SetValueWithoutNotify(1);
+        dropdown.itemHeight = 50.0f;
+        dropdown.onValueChanged.Subscribe([this](int value) { notices.push_back(value); });
+    }
+
+    void Click(glm::vec2 at) {
+        eventSystem.PointerDown(at);
+        eventSystem.PointerUp(at);
+    }
+    std::vector<engine::GameObject*> Rows() {
+        std::vector<engine::GameObject*> rows;
+        for (engine::Transform* row : dropdown.List()->GetTransform().Children())
+            rows.push_back(&row->GetGameObject());
+        return rows;
+    }
+    ui::Rect RowRect(int index) { return Rows().at(index)->GetComponent<ui::RectTransform>()->ScreenRect(); }
+};
+
+TEST_F(DropdownListTest, OpenItDrawsOneRowPerOptionUnderItWithTheChosenOneMarked) {
+    EXPECT_EQ(dropdown.List(), nullptr);
+    Click({550, 830});
+    ASSERT_NE(dropdown.List(), nullptr);
+    ASSERT_EQ(Rows().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(RowRect(i), (ui::Rect{{400, 800 - 50.0f * (i + 1)}, {300, 50}})) << "under it, as wide";
+        EXPECT_EQ(Rows()[i]->GetComponent<ui::Image>()->Color(),
+                  i == 1 ? dropdown.chosenItemColor : dropdown.itemColor);
+    }
+    std::vector<std::string> texts;
+    for (const engine::render::UiItem& item : engine::render::CollectInterface(engine.GetWorld())) {
+        if (item.kind == engine::render::UiItem::Kind::Text)
+            texts.push_back(item.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"English", "Deutsch", "Français"})) << "drawn, in order";
+    EXPECT_EQ(eventSystem.CurrentSelectedGameObject(), Rows()[1]) << "the chosen row is selected";
+}
+
+TEST_F(DropdownListTest, ClickingARowChoosesItAndClickingBesideTheListLeavesTheChoice) {
+    Click({550, 830});
+    Click(RowRect(2).Center());
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.List(), nullptr);
+    EXPECT_EQ(dropdown.Value(), 2);
+
+    Click({550, 830});
+    ASSERT_TRUE(dropdown.IsExpanded());
+    engine::GameObject* list = dropdown.List();
+    Click({1500, 200});  // beside the list
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_FALSE(list->ActiveSelf()) << "gone from the picture at once";
+    Click({550, 830});
+    Click({550, 830});  // the drop-down again: the blocker over it closes the list
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(notices, std::vector<int>{2});
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(ui::Canvas::AllEnabled().size(), 1u);
+    EXPECT_EQ(canvas.GetTransform().Children().size(), 1u) << "the closed lists are destroyed";
+}
+
+TEST_F(DropdownListTest, WithNoRoomBelowTheListOpensAboveAndDisablingTheDropdownClosesIt) {
+    box.GetRectTransform()->anchoredPosition = {400, 40};
+    dropdown.Show();
+    ASSERT_TRUE(dropdown.IsExpanded());
+    EXPECT_EQ(RowRect(0), (ui::Rect{{400, 200}, {300, 50}}))
+        << "the rows stand over it, the first at the top";
+    box.GetGameObject().SetActive(false);
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(dropdown.List(), nullptr);
 }
 
 }  // namespace

@@ -91,6 +91,15 @@ protected:
         ui::PointerEventData pointer(eventSystem);
         button.OnPointerClick(pointer);
     }
+
+    // A control of the registered type on a new object, its fields read as a scene file's would be.
+    engine::Component& LoadControl(const char* type, const nlohmann::json& fields) {
+        const data::ComponentType* registered = types.FindComponent(type);
+        engine::Component& component = registered->add(Element(type, canvas).GetGameObject());
+        data::ReadContext context("test.json", nullptr, types, &scope);
+        registered->fields.ReadAll(registered->self(component), fields, context);
+        return component;
+    }
 };
 
 TEST_F(PersistentListenersTest, EveryKindOfArgumentReachesItsMethodAfterTheCodeListeners) {
@@ -192,13 +201,7 @@ TEST_F(PersistentListenersTest, ACallThatDestroysTheControlLetsTheOtherCallsRun)
 TEST_F(PersistentListenersTest, EveryControlReadsItsCallsAndMakesThemOnAChangeButNotOnASilentOne) {
     const nlohmann::json fields = nlohmann::json::parse(
         R"({"persistentCalls": [{"target": {"ref": "receiver"}, "method": "Receiver.Ping"}]})");
-    auto load = [&](const char* type) -> engine::Component& {
-        const data::ComponentType* registered = types.FindComponent(type);
-        engine::Component& component = registered->add(Element(type, canvas).GetGameObject());
-        data::ReadContext context("test.json", nullptr, types, &scope);
-        registered->fields.ReadAll(registered->self(component), fields, context);
-        return component;
-    };
+    auto load = [&](const char* type) -> engine::Component& { return LoadControl(type, fields); };
     auto& toggle = dynamic_cast<ui::Toggle&>(load("Toggle"));
     auto& slider = dynamic_cast<ui::Slider&>(load("Slider"));
     auto& dropdown = dynamic_cast<ui::Dropdown&>(load("Dropdown"));
@@ -215,6 +218,57 @@ TEST_F(PersistentListenersTest, EveryControlReadsItsCallsAndMakesThemOnAChangeBu
     dropdown.SetValue(0);
     Click(button);
     EXPECT_EQ(log.size(), 4u);
+}
+
+nlohmann::json CallsTo(const char* method, const char* extra = "") {
+    return nlohmann::json::parse(
+        std::string(R"({"persistentCalls": [{"target": {"ref": "receiver"}, "method": ")") + method +
+        R"(", "passValue": true)" + extra + "}]}");
+}
+
+TEST_F(PersistentListenersTest, ACallCanPassOnTheControlsOwnValueBesideConstantCalls) {
+    auto& slider = dynamic_cast<ui::Slider&>(LoadControl("Slider", nlohmann::json::parse(R"({
+        "persistentCalls": [{"target": {"ref": "receiver"}, "method": "Receiver.SetLevel", "passValue": true},
+                            {"target": {"ref": "receiver"}, "method": "Receiver.SetLevel", "argument": 2},
+                            {"target": {"ref": "receiver"}, "method": "Receiver.SetLevel", "passValue": false,
+                             "argument": 3}]})")));
+    auto& toggle = dynamic_cast<ui::Toggle&>(LoadControl("Toggle", CallsTo("Receiver.SetFlag")));
+    auto& dropdown = dynamic_cast<ui::Dropdown&>(LoadControl("Dropdown", CallsTo("Receiver.SetCount")));
+    ASSERT_THAT(problems.Take(), IsEmpty());
+    dropdown.AddOptions({"English", "Русский"});
+
+    slider.SetValue(0.75f);
+    toggle.SetIsOn(true);
+    toggle.SetIsOn(false);
+    dropdown.SetValue(1);
+    EXPECT_THAT(log, ElementsAre("level 0.75", "level 2", "level 3", "flag on", "flag off", "count 1"));
+}
+
+TEST_F(PersistentListenersTest, APassedValueTheEventDoesNotCarryOrTheMethodDoesNotTakeIsLeftOut) {
+    struct Case {
+        const char* control;
+        nlohmann::json fields;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"Button", CallsTo("Receiver.Ping"), "this event carries no value to pass on"},
+        {"Slider", CallsTo("Receiver.SetFlag"), "'Receiver.SetFlag' takes a bool, the event passes a float"},
+        {"Slider", CallsTo("Receiver.Ping"), "'Receiver.Ping' takes no argument, the event passes a float"},
+        {"Toggle", CallsTo("Receiver.SetFlag", R"(, "argument": true)"), "not both"},
+        {"Dropdown", CallsTo("Receiver.SetLevel"),
+         "'Receiver.SetLevel' takes a float, the event passes an int"},
+        {"Toggle", nlohmann::json::parse(R"({"persistentCalls": [{"target": {"ref": "receiver"},
+            "method": "Receiver.SetFlag", "passValue": "yes"}]})"),
+         "expected true or false"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields.dump());
+        engine::Component& control = LoadControl(c.control, c.fields);
+        EXPECT_THAT(problems.Take(), ElementsAre(AllOf(HasSubstr("passValue"), HasSubstr(c.error))));
+        if (auto* slider = dynamic_cast<ui::Slider*>(&control)) {
+            EXPECT_TRUE(slider->persistentCalls.Empty());
+        }
+    }
 }
 
 }  // namespace
