@@ -17,8 +17,11 @@ using platform_test::WriteFile;
 render::Picture RedSquare(int side) {
     render::Picture picture;
     picture.size = {side, side};
-    for (int pixel = 0; pixel < side * side; ++pixel)
-        picture.rgba.insert(picture.rgba.end(), {255, 0, 0, 255});
+    picture.rgba.resize(static_cast<std::size_t>(side * side) * 4, 0);
+    for (std::size_t channel = 0; channel < picture.rgba.size(); channel += 4) {
+        picture.rgba[channel] = 255;
+        picture.rgba[channel + 3] = 255;
+    }
     return picture;
 }
 
