@@ -99,19 +99,43 @@ public:
         return key;
     }
 
+    // A track's optional "path" below the animated root; false (logged) when it is not a text.
+    bool ReadPath(const Json& json, std::string& path) const {
+        if (!json.contains("path"))
+            return true;
+        if (!json["path"].is_string()) {
+            Fail("a track's \"path\" must be a text; it is skipped");
+            return false;
+        }
+        path = json["path"].get<std::string>();
+        return true;
+    }
+
+    // A track's "interpolation" (or `byDefault`) and the presence of its "keys"; false (logged) when
+    // either is wrong.
+    bool ReadStepAndKeys(const Json& json, const char* byDefault, const std::string& label,
+                         bool& step) const {
+        const Json interpolation = json.value("interpolation", Json(byDefault));
+        if (interpolation != "linear" && interpolation != "step") {
+            Fail(label + ": \"interpolation\" must be linear or step; the track is skipped");
+            return false;
+        }
+        step = interpolation == "step";
+        if (!json.contains("keys") || !json["keys"].is_array() || json["keys"].empty()) {
+            Fail(label + ": a track needs a list of \"keys\"; it is skipped");
+            return false;
+        }
+        return true;
+    }
+
     std::optional<TransformTrack> ReadTrack(const Json& json) const {
         if (!json.is_object()) {
             Fail("a track must be an object; it is skipped");
             return std::nullopt;
         }
         TransformTrack track;
-        if (json.contains("path")) {
-            if (!json["path"].is_string()) {
-                Fail("a track's \"path\" must be a text; it is skipped");
-                return std::nullopt;
-            }
-            track.path = json["path"].get<std::string>();
-        }
+        if (!ReadPath(json, track.path))
+            return std::nullopt;
         const std::string label = "track '" + track.path + "'";
         const std::optional<TrackProperty> property = ParseProperty(json.value("property", Json()));
         if (!property) {
@@ -119,16 +143,8 @@ public:
             return std::nullopt;
         }
         track.property = *property;
-        const Json interpolation = json.value("interpolation", Json("linear"));
-        if (interpolation != "linear" && interpolation != "step") {
-            Fail(label + ": \"interpolation\" must be linear or step; the track is skipped");
+        if (!ReadStepAndKeys(json, "linear", label, track.step))
             return std::nullopt;
-        }
-        track.step = interpolation == "step";
-        if (!json.contains("keys") || !json["keys"].is_array() || json["keys"].empty()) {
-            Fail(label + ": a track needs a list of \"keys\"; it is skipped");
-            return std::nullopt;
-        }
         for (std::size_t i = 0; i < json["keys"].size(); ++i) {
             data::Step step(_context, "keys[" + std::to_string(i) + "]");
             std::optional<Keyframe> key = ReadKey(json["keys"][i], track.property);
@@ -149,13 +165,8 @@ public:
     //                 "keys": [{"time": 0, "value": true}]}; step by default, "linear" for numbers.
     std::optional<FieldTrack> ReadFieldTrack(const Json& json) const {
         FieldTrack track;
-        if (json.contains("path")) {
-            if (!json["path"].is_string()) {
-                Fail("a track's \"path\" must be a text; it is skipped");
-                return std::nullopt;
-            }
-            track.path = json["path"].get<std::string>();
-        }
+        if (!ReadPath(json, track.path))
+            return std::nullopt;
         const Json component = json.at("component");
         const Json field = json.value("field", Json());
         const std::string label = "track '" + track.path + "'";
@@ -174,16 +185,8 @@ public:
             Fail(label + ": '" + name + "' is not a number or bool field; the track is skipped");
             return std::nullopt;
         }
-        const Json interpolation = json.value("interpolation", Json("step"));
-        if (interpolation != "linear" && interpolation != "step") {
-            Fail(label + ": \"interpolation\" must be linear or step; the track is skipped");
+        if (!ReadStepAndKeys(json, "step", label, track.step))
             return std::nullopt;
-        }
-        track.step = interpolation == "step";
-        if (!json.contains("keys") || !json["keys"].is_array() || json["keys"].empty()) {
-            Fail(label + ": a track needs a list of \"keys\"; it is skipped");
-            return std::nullopt;
-        }
         for (std::size_t i = 0; i < json["keys"].size(); ++i) {
             data::Step step(_context, "keys[" + std::to_string(i) + "]");
             const Json& key = json["keys"][i];
