@@ -53,8 +53,10 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     });
 }
 
-PointerEventData EventSystem::EventAt(const glm::vec2& position, PointerButton button) {
+PointerEventData EventSystem::EventAt(const Pointer& pointer, const glm::vec2& position,
+                                      PointerButton button) {
     PointerEventData eventData(*this);
+    eventData.pointerId = pointer.id;
     eventData.position = position;
     eventData.button = button;
     std::vector<RaycastResult> results;
@@ -91,13 +93,18 @@ void EventSystem::UpdateHover(PointerEventData& eventData) {
 }
 
 void EventSystem::PointerMove(const glm::vec2& position) {
+    Move(_mouse, position);
+}
+
+void EventSystem::Move(Pointer& pointer, const glm::vec2& position) {
     const Handle<EventSystem> self(this);
-    PointerEventData eventData = EventAt(position, PointerButton::Left);
-    eventData.delta = _pointerPosition ? position - *_pointerPosition : glm::vec2(0.0f);
-    _pointerPosition = position;
-    eventData.pressPosition = PressOf(PointerButton::Left).position;
-    eventData.dragging = PressOf(PointerButton::Left).dragging;
-    UpdateHover(eventData);
+    PointerEventData eventData = EventAt(pointer, position, PointerButton::Left);
+    eventData.delta = pointer.position ? position - *pointer.position : glm::vec2(0.0f);
+    pointer.position = position;
+    eventData.pressPosition = pointer.PressOf(PointerButton::Left).position;
+    eventData.dragging = pointer.PressOf(PointerButton::Left).dragging;
+    if (pointer.hovers)
+        UpdateHover(eventData);
     if (GameObject* target =
             HandlerObject<IPointerMoveHandler>(eventData.pointerCurrentRaycast.gameObject.Get())) {
         if (auto* handler = HandlerOn<IPointerMoveHandler>(*target))
@@ -106,7 +113,7 @@ void EventSystem::PointerMove(const glm::vec2& position) {
     for (const PointerButton button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle}) {
         if (!self)
             return;
-        Drag(button, eventData);
+        Drag(pointer, button, eventData);
     }
 }
 
@@ -118,9 +125,9 @@ bool EventSystem::ReachesDragThreshold(const Press& press, const GameObject& tar
     return moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
 }
 
-void EventSystem::Drag(PointerButton button, PointerEventData eventData) {
+void EventSystem::Drag(Pointer& pointer, PointerButton button, PointerEventData eventData) {
     const Handle<EventSystem> self(this);
-    Press& press = PressOf(button);
+    Press& press = pointer.PressOf(button);
     GameObject* target = press.dragTarget.Get();
     if (!target)
         return;
@@ -147,14 +154,19 @@ void EventSystem::Drag(PointerButton button, PointerEventData eventData) {
 }
 
 void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
-    PointerEventData eventData = EventAt(position, button);
-    _pointerPosition = position;
+    Down(_mouse, position, button);
+}
+
+void EventSystem::Down(Pointer& pointer, const glm::vec2& position, PointerButton button) {
+    PointerEventData eventData = EventAt(pointer, position, button);
+    pointer.position = position;
     eventData.pressPosition = position;
-    UpdateHover(eventData);
+    if (pointer.hovers)
+        UpdateHover(eventData);
     GameObject* hit = eventData.pointerCurrentRaycast.gameObject.Get();
-    Press& press = PressOf(button);
-    press = Press{HandlerObject<IPointerUpHandler>(hit), HandlerObject<IPointerClickHandler>(hit),
-                  HandlerObject<IDragHandler>(hit), position, false};
+    pointer.PressOf(button) =
+        Press{HandlerObject<IPointerUpHandler>(hit), HandlerObject<IPointerClickHandler>(hit),
+              HandlerObject<IDragHandler>(hit), position, false};
     if (GameObject* target = HandlerObject<IPointerDownHandler>(hit)) {
         if (auto* handler = HandlerOn<IPointerDownHandler>(*target))
             handler->OnPointerDown(eventData);
@@ -162,13 +174,18 @@ void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
 }
 
 void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
-    PointerEventData eventData = EventAt(position, button);
-    eventData.delta = _pointerPosition ? position - *_pointerPosition : glm::vec2(0.0f);
-    _pointerPosition = position;
-    const Press press = std::exchange(PressOf(button), Press{});
+    Up(_mouse, position, button);
+}
+
+void EventSystem::Up(Pointer& pointer, const glm::vec2& position, PointerButton button) {
+    PointerEventData eventData = EventAt(pointer, position, button);
+    eventData.delta = pointer.position ? position - *pointer.position : glm::vec2(0.0f);
+    pointer.position = position;
+    const Press press = std::exchange(pointer.PressOf(button), Press{});
     eventData.pressPosition = press.position;
     eventData.dragging = press.dragging;
-    UpdateHover(eventData);
+    if (pointer.hovers)
+        UpdateHover(eventData);
     if (GameObject* target = press.upTarget.Get()) {
         if (auto* handler = HandlerOn<IPointerUpHandler>(*target))
             handler->OnPointerUp(eventData);
@@ -185,14 +202,39 @@ void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
     }
 }
 
+void EventSystem::TouchDown(int touchId, const glm::vec2& position) {
+    Pointer& finger = _touches[touchId];
+    finger.id = touchId;
+    finger.hovers = false;
+    Down(finger, position, PointerButton::Left);
+}
+
+void EventSystem::TouchMove(int touchId, const glm::vec2& position) {
+    const auto finger = _touches.find(touchId);
+    if (finger != _touches.end())
+        Move(finger->second, position);
+}
+
+void EventSystem::TouchUp(int touchId, const glm::vec2& position) {
+    const Handle<EventSystem> self(this);
+    const auto finger = _touches.find(touchId);
+    if (finger == _touches.end())
+        return;
+    Up(finger->second, position, PointerButton::Left);
+    if (self)
+        _touches.erase(touchId);
+}
+
 void EventSystem::OnEnable() {
     EnabledSystems().emplace_back(this);
 }
 
 void EventSystem::OnDisable() {
     _hovered = nullptr;
-    _presses = {};
-    _pointerPosition.reset();
+    _mouse = Pointer{};
+    // Emptied in place: a handler that disabled this may still be working on one of them.
+    for (auto& [id, finger] : _touches)
+        finger = Pointer{id, {}, std::nullopt, false};
     std::erase_if(EnabledSystems(),
                   [this](const Handle<EventSystem>& system) { return system.Get() == this; });
 }
