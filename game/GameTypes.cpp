@@ -36,6 +36,7 @@
 #include "game/player/PlayerConfig.h"
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
+#include "game/player/input/InputTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
@@ -84,6 +85,7 @@ void RegisterPlayer(engine::data::TypeRegistry& types) {
     engine::di::RegisterInjection<&Player::Construct>();
     engine::di::RegisterInjection<&FPSController::Construct>();
     engine::di::RegisterInjection<&InteractAbility::Construct>();
+    Quorvane::Input::RegisterInputTypes(types);
 }
 
 void RegisterLevel(engine::data::TypeRegistry& types) {
