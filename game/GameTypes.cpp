@@ -40,6 +40,7 @@
 #include "game/ui/UiTypes.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
+#include "game/ui/helpers/HelperTypes.h"
 #include "game/ui/pointer/CameraRotationControl.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
@@ -112,6 +113,7 @@ void RegisterLevelProps(engine::data::TypeRegistry& types) {
 
 void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
+    Quorvane::UI::RegisterHelperTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");
