@@ -15,8 +15,9 @@ class GameHarness {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    // `assetDir` empty: the game's own assets.
-    explicit GameHarness(std::string assetDir = {}, std::string startLevel = {});
+    // `assetDir` empty: the game's own assets. `adjust` may change the other options of the run.
+    explicit GameHarness(std::string assetDir = {}, std::string startLevel = {},
+                         const std::function<void(Latchkey::Options&)>& adjust = {});
     ~GameHarness();
 
     void Frames(int count, float frameTime = kFrameTime);
