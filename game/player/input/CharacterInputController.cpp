@@ -16,7 +16,6 @@ void CharacterInputController::OnUpdate() {
     if (!_controllable)
         return;
     _controllable->Move(glm::vec3(LegacyAxes::Horizontal(), 0.0f, 0.0f));
-    ReadJump();
 }
 
 }  // namespace Quorvane::Input

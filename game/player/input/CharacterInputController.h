@@ -16,8 +16,6 @@ public:
     static void Describe(engine::data::Fields<CharacterInputController>& /*fields*/) {}
 
 private:
-    void ReadJump() {}
-
     IControllable* _controllable = nullptr;
 };
 
