@@ -27,6 +27,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
         };
         if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--touch-controls") {
+            options.touchControls = true;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else if (argument == "--start-level") {

@@ -18,12 +18,14 @@ struct Options {
     std::string startLevel;   // after start-up, start a game on this scene
     std::string screenshot;   // the window build: write this frame as a PNG and exit
     long long screenshotFrame = 5;
+    bool touchControls = false;  // the on-screen stick and buttons and look by touch, as on a touch screen
     bool help = false;
 
     static constexpr const char* kUsage =
         "usage: latchkey [--headless] [--frames N] [--frame-time SECONDS] [--data-dir DIR]\n"
         "                [--dump-scene FILE] [--assets DIR] [--input-script FILE]\n"
-        "                [--start-level [SCENE]] [--screenshot FILE [--screenshot-frame N]]\n";
+        "                [--start-level [SCENE]] [--screenshot FILE [--screenshot-frame N]]\n"
+        "                [--touch-controls]\n";
 
     // Null, with the reason in `error`, when the arguments cannot be used.
     static std::optional<Options> Parse(const std::vector<std::string>& arguments, std::string& error);

@@ -6,6 +6,7 @@
 #include "app/SceneDump.h"
 #include "engine/EngineTypes.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
@@ -52,6 +53,7 @@ Program::Program(const Options& options)
     _engine.SetService(&_renderPipeline);
     if (!options.headless)
         OpenWindow();
+    ChooseTouchControls();
     if (!_render)
         _render = std::make_unique<engine::render::RenderModule>(
             _engine, std::make_unique<engine::render::NullRenderBackend>(/*keepFrames=*/false));
@@ -105,6 +107,7 @@ Program::~Program() {
     _contexts.reset();
     if (_windowInput)
         _input.RemoveSource(*_windowInput);
+    engine::platform::Screen::SetTouchScreen(false);
 }
 
 void Program::OpenWindow() {
@@ -123,6 +126,20 @@ void Program::OpenWindow() {
     }
     _windowInput = std::make_unique<engine::window::WindowInput>(_engine, *_window);
     _input.AddSource(*_windowInput);
+}
+
+void Program::ChooseTouchControls() {
+    const bool touch = _options.touchControls || (_window && _window->HasTouchScreen());
+    engine::platform::Screen::SetTouchScreen(touch);
+    if (!touch)
+        return;
+    engine::Log::Info(
+        "touch controls on: the stick and buttons on the screen, look by touch on its right half");
+    // Where there is a mouse, it plays a finger; handing it to the interface as well would press twice.
+    if (_window) {
+        _window->SetMouseAsTouch(true);
+        _mousePointer.SetEnabled(false);
+    }
 }
 
 void Program::FinishWindowFrame() {
@@ -175,10 +192,13 @@ void Program::UpdateCursor() {
     // Looking round takes the pointer and the keys while a game runs, unless a window wants them.
     const bool looking =
         Quorvane::Gameplay::LevelLogic::Instance.Get() && !engine::ui::CanvasGroup::AnyTakesPointer();
-    engine::window::Cursor::SetLocked(looking);
-    _mousePointer.SetEnabled(!looking);
     if (_navigation)
         _navigation->SetEnabled(!looking);
+    // With touch controls the mouse is a finger: the cursor stays free to reach the stick and buttons.
+    if (engine::platform::Screen::IsTouchScreen())
+        return;
+    engine::window::Cursor::SetLocked(looking);
+    _mousePointer.SetEnabled(!looking);
 }
 
 void Program::Start() {

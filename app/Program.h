@@ -25,6 +25,7 @@
 #include "engine/tween/TweenModule.h"
 #include "engine/ui/MousePointer.h"
 #include "engine/ui/NavigationInput.h"
+#include "engine/ui/TouchPointer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 
@@ -56,6 +57,8 @@ private:
     void StartNavigation();
     void UpdateCursor();
     void OpenWindow();
+    // On a touch screen, or when asked for: the on-screen controls, and look by touch.
+    void ChooseTouchControls();
     // After a frame of the window build: the screenshot when it is due, then the frame is shown.
     void FinishWindowFrame();
 
@@ -73,6 +76,7 @@ private:
     // The modules in their frame order: input first; they go before the engine and after its objects.
     engine::input::InputModule _input{_engine};
     engine::ui::MousePointer _mousePointer{_input};
+    engine::ui::TouchPointer _touchPointer{_input};
     // Agents move before the simulation, so it sees them where they stand.
     engine::nav::NavModule _nav{_engine};
     engine::physics::PhysicsModule _physics;

@@ -40,10 +40,12 @@
 #include "game/player/PlayerConfig.h"
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
+#include "game/player/input/InputTypes.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/buttons/UI_Button.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
+#include "game/ui/helpers/HelperTypes.h"
 #include "game/ui/menu/MenuTypes.h"
 #include "game/ui/pointer/CameraRotationControl.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
@@ -99,6 +101,7 @@ void RegisterPlayer(engine::data::TypeRegistry& types) {
     engine::di::RegisterInjection<&Player::Construct>();
     engine::di::RegisterInjection<&FPSController::Construct>();
     engine::di::RegisterInjection<&InteractAbility::Construct>();
+    Quorvane::Input::RegisterInputTypes(types);
 }
 
 void RegisterLevel(engine::data::TypeRegistry& types) {
@@ -127,6 +130,7 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterWindowTypes(types);
     Quorvane::UI::RegisterScreenViewTypes(types);
     Quorvane::UI::RegisterMenuTypes(types);
+    Quorvane::UI::RegisterHelperTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");

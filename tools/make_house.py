@@ -1559,6 +1559,11 @@ def level_objects(lamps):
     ]
 
 
+def touch_controls():
+    # The on-screen stick and buttons; they switch themselves off unless the player plays by touch.
+    return {"name": "TouchControls", "template": "UI/TouchControls"}
+
+
 def main():
     root = Path(__file__).resolve().parent.parent
     target = root / "assets" / "Scenes" / "Active_Level.json"
@@ -1590,7 +1595,8 @@ def main():
              {"name": "Mechanisms", "children": mechanism_objects()}]
     markers = [group for group in House().markers() if group["children"]]
     objects = level_objects(lamps) + interface + [items] + placement_objects() + [house, stashes, handlers] + \
-        world + markers + [{"name": "Props", "children": props}] + house_pursuers.objects()
+        world + markers + [{"name": "Props", "children": props}] + house_pursuers.objects() + \
+        [touch_controls()]
     text = dump({"objects": objects})
     if "--check" in sys.argv:
         sys.exit(0 if target.read_text() == text else 1)

@@ -26,6 +26,10 @@ public:
         _height = height;
     }
     static bool IsMobilePlatform() { return false; }
+    // Whether the player plays by touch: on a phone, on a touch screen the window build found, or
+    // where the player asked for the touch controls. Off unless set, away from phones.
+    static bool IsTouchScreen() { return IsMobilePlatform() || _touchScreen; }
+    static void SetTouchScreen(bool touchScreen) { _touchScreen = touchScreen; }
 
     // The part of the screen clear of notches and rounded corners: the whole screen unless a
     // platform or a test has set one, and never beyond the screen, so an area set before a resize
@@ -54,6 +58,7 @@ private:
     inline static int _width = 1920;
     inline static int _height = 1080;
     inline static std::optional<PixelRect> _safeArea;
+    inline static bool _touchScreen = false;
 };
 
 }  // namespace engine::platform

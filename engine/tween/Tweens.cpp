@@ -21,11 +21,15 @@ Tween StartOn(Transform& transform, Getter getter, Setter setter, const T& end, 
 }
 
 template <class T, class Getter, class Setter>
+Tween Wobbling(Getter getter, Setter setter, const detail::Wobble& wobble, float duration) {
+    return Start(std::make_shared<detail::WobbleTween<T>>(std::move(getter), std::move(setter), wobble,
+                                                          duration, TweenModule::CurrentFrame()));
+}
+
+template <class T, class Getter, class Setter>
 Tween StartWobble(Transform& transform, Getter getter, Setter setter, const detail::Wobble& wobble,
                   float duration) {
-    return Start(std::make_shared<detail::WobbleTween<T>>(std::move(getter), std::move(setter), wobble,
-                                                          duration, TweenModule::CurrentFrame()))
-        .SetTarget(transform);
+    return Wobbling<T>(std::move(getter), std::move(setter), wobble, duration).SetTarget(transform);
 }
 
 Tween LocalPositionWobble(Transform& transform, const detail::Wobble& wobble, float duration) {
@@ -141,6 +145,12 @@ Tween PunchPosition(Transform& transform, const glm::vec3& punch, float duration
                     float elasticity) {
     return LocalPositionWobble(transform, detail::Wobble::Punch(punch, duration, vibrato, elasticity),
                                duration);
+}
+
+Tween Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, const glm::vec3& punch,
+            float duration, int vibrato, float elasticity) {
+    return Wobbling<glm::vec3>(std::move(getter), std::move(setter),
+                               detail::Wobble::Punch(punch, duration, vibrato, elasticity), duration);
 }
 
 Tween PunchRotation(Transform& transform, const glm::vec3& degrees, float duration, int vibrato,

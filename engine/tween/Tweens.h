@@ -100,6 +100,10 @@ Tween PunchRotation(Transform& transform, const glm::vec3& degrees, float durati
                     float elasticity = 1.0f);
 Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
                  float elasticity = 1.0f);
+// A punch of any 3-D value behind a getter and a setter, such as an interface element's anchored
+// position; bound to nothing, so give it SetTarget.
+Tween Punch(std::function<glm::vec3()> getter, std::function<void(glm::vec3)> setter, const glm::vec3& punch,
+            float duration, int vibrato = 10, float elasticity = 1.0f);
 Tween ShakePosition(Transform& transform, const glm::vec3& strength, float duration, int vibrato = 10,
                     bool fadeOut = true);
 Tween ShakeRotation(Transform& transform, const glm::vec3& degrees, float duration, int vibrato = 10,

@@ -54,8 +54,10 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     });
 }
 
-PointerEventData EventSystem::EventAt(const glm::vec2& position, PointerButton button) {
+PointerEventData EventSystem::EventAt(const Pointer& pointer, const glm::vec2& position,
+                                      PointerButton button) {
     PointerEventData eventData(*this);
+    eventData.pointerId = pointer.id;
     eventData.position = position;
     eventData.button = button;
     std::vector<RaycastResult> results;
@@ -92,13 +94,18 @@ void EventSystem::UpdateHover(PointerEventData& eventData) {
 }
 
 void EventSystem::PointerMove(const glm::vec2& position) {
+    Move(_mouse, position);
+}
+
+void EventSystem::Move(Pointer& pointer, const glm::vec2& position) {
     const Handle<EventSystem> self(this);
-    PointerEventData eventData = EventAt(position, PointerButton::Left);
-    eventData.delta = _pointerPosition ? position - *_pointerPosition : glm::vec2(0.0f);
-    _pointerPosition = position;
-    eventData.pressPosition = PressOf(PointerButton::Left).position;
-    eventData.dragging = PressOf(PointerButton::Left).dragging;
-    UpdateHover(eventData);
+    PointerEventData eventData = EventAt(pointer, position, PointerButton::Left);
+    eventData.delta = pointer.position ? position - *pointer.position : glm::vec2(0.0f);
+    pointer.position = position;
+    eventData.pressPosition = pointer.PressOf(PointerButton::Left).position;
+    eventData.dragging = pointer.PressOf(PointerButton::Left).dragging;
+    if (pointer.hovers)
+        UpdateHover(eventData);
     if (GameObject* target =
             HandlerObject<IPointerMoveHandler>(eventData.pointerCurrentRaycast.gameObject.Get())) {
         SendToHandlers<IPointerMoveHandler>(
@@ -107,7 +114,7 @@ void EventSystem::PointerMove(const glm::vec2& position) {
     for (const PointerButton button : {PointerButton::Left, PointerButton::Right, PointerButton::Middle}) {
         if (!self)
             return;
-        Drag(button, eventData);
+        Drag(pointer, button, eventData);
     }
 }
 
@@ -119,9 +126,9 @@ bool EventSystem::ReachesDragThreshold(const Press& press, const GameObject& tar
     return moved.x * moved.x + moved.y * moved.y >= threshold * threshold;
 }
 
-void EventSystem::Drag(PointerButton button, PointerEventData eventData) {
+void EventSystem::Drag(Pointer& pointer, PointerButton button, PointerEventData eventData) {
     const Handle<EventSystem> self(this);
-    Press& press = PressOf(button);
+    Press& press = pointer.PressOf(button);
     GameObject* target = press.dragTarget.Get();
     if (!target)
         return;
@@ -148,11 +155,16 @@ void EventSystem::Drag(PointerButton button, PointerEventData eventData) {
 }
 
 void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
+    Down(_mouse, position, button);
+}
+
+void EventSystem::Down(Pointer& pointer, const glm::vec2& position, PointerButton button) {
     const Handle<EventSystem> self(this);
-    PointerEventData eventData = EventAt(position, button);
-    _pointerPosition = position;
+    PointerEventData eventData = EventAt(pointer, position, button);
+    pointer.position = position;
     eventData.pressPosition = position;
-    UpdateHover(eventData);
+    if (pointer.hovers)
+        UpdateHover(eventData);
     GameObject* hit = eventData.pointerCurrentRaycast.gameObject.Get();
     // The pressed control takes the selection, as keys would have given it; a press elsewhere drops it.
     if (button == PointerButton::Left) {
@@ -163,9 +175,9 @@ void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
             return;
         hit = eventData.pointerCurrentRaycast.gameObject.Get();
     }
-    Press& press = PressOf(button);
-    press = Press{HandlerObject<IPointerUpHandler>(hit), HandlerObject<IPointerClickHandler>(hit),
-                  HandlerObject<IDragHandler>(hit), position, false};
+    pointer.PressOf(button) =
+        Press{HandlerObject<IPointerUpHandler>(hit), HandlerObject<IPointerClickHandler>(hit),
+              HandlerObject<IDragHandler>(hit), position, false};
     if (GameObject* target = HandlerObject<IPointerDownHandler>(hit)) {
         SendToHandlers<IPointerDownHandler>(
             *target, [&](IPointerDownHandler& handler) { handler.OnPointerDown(eventData); });
@@ -173,13 +185,18 @@ void EventSystem::PointerDown(const glm::vec2& position, PointerButton button) {
 }
 
 void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
-    PointerEventData eventData = EventAt(position, button);
-    eventData.delta = _pointerPosition ? position - *_pointerPosition : glm::vec2(0.0f);
-    _pointerPosition = position;
-    const Press press = std::exchange(PressOf(button), Press{});
+    Up(_mouse, position, button);
+}
+
+void EventSystem::Up(Pointer& pointer, const glm::vec2& position, PointerButton button) {
+    PointerEventData eventData = EventAt(pointer, position, button);
+    eventData.delta = pointer.position ? position - *pointer.position : glm::vec2(0.0f);
+    pointer.position = position;
+    const Press press = std::exchange(pointer.PressOf(button), Press{});
     eventData.pressPosition = press.position;
     eventData.dragging = press.dragging;
-    UpdateHover(eventData);
+    if (pointer.hovers)
+        UpdateHover(eventData);
     if (GameObject* target = press.upTarget.Get()) {
         SendToHandlers<IPointerUpHandler>(
             *target, [&](IPointerUpHandler& handler) { handler.OnPointerUp(eventData); });
@@ -194,6 +211,29 @@ void EventSystem::PointerUp(const glm::vec2& position, PointerButton button) {
         if (auto* handler = HandlerOn<IEndDragHandler>(*dragged))
             handler->OnEndDrag(eventData);
     }
+}
+
+void EventSystem::TouchDown(int touchId, const glm::vec2& position) {
+    Pointer& finger = _touches[touchId];
+    finger.id = touchId;
+    finger.hovers = false;
+    Down(finger, position, PointerButton::Left);
+}
+
+void EventSystem::TouchMove(int touchId, const glm::vec2& position) {
+    const auto finger = _touches.find(touchId);
+    if (finger != _touches.end())
+        Move(finger->second, position);
+}
+
+void EventSystem::TouchUp(int touchId, const glm::vec2& position) {
+    const Handle<EventSystem> self(this);
+    const auto finger = _touches.find(touchId);
+    if (finger == _touches.end())
+        return;
+    Up(finger->second, position, PointerButton::Left);
+    if (self)
+        _touches.erase(touchId);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -242,8 +282,10 @@ void EventSystem::OnEnable() {
 void EventSystem::OnDisable() {
     SetSelectedGameObject(nullptr);
     _hovered = nullptr;
-    _presses = {};
-    _pointerPosition.reset();
+    _mouse = Pointer{};
+    // Emptied in place: a handler that disabled this may still be working on one of them.
+    for (auto& [id, finger] : _touches)
+        finger = Pointer{id, {}, std::nullopt, false};
     std::erase_if(EnabledSystems(),
                   [this](const Handle<EventSystem>& system) { return system.Get() == this; });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -32,11 +33,15 @@ struct RaycastResult {
 // What a pointer did at a screen position; made for, and bound to, one event system.
 class PointerEventData {
 public:
+    static constexpr int kMousePointerId = -1;
+
     explicit PointerEventData(EventSystem& eventSystem);
 
     // Null once the event system it was made for is gone.
     EventSystem* GetEventSystem() const { return _eventSystem.Get(); }
 
+    // kMousePointerId for the mouse; a touch's id for a finger.
+    int pointerId = kMousePointerId;
     glm::vec2 position{0.0f};
     // The movement since the pointer's previous event; zero for a press.
     glm::vec2 delta{0.0f};
@@ -91,6 +96,10 @@ public:
     void PointerMove(const glm::vec2& position);
     void PointerDown(const glm::vec2& position, PointerButton button = PointerButton::Left);
     void PointerUp(const glm::vec2& position, PointerButton button = PointerButton::Left);
+    // A finger, by its touch id: down, moves and up as the mouse's left button would send them.
+    void TouchDown(int touchId, const glm::vec2& position);
+    void TouchMove(int touchId, const glm::vec2& position);
+    void TouchUp(int touchId, const glm::vec2& position);
 
     // The object that last had the pointer enter it; null when none.
     GameObject* Hovered() const { return _hovered.Get(); }
@@ -125,17 +134,30 @@ private:
         bool dragging = false;
     };
 
-    PointerEventData EventAt(const glm::vec2& position, PointerButton button);
+    // The mouse, or one finger.
+    struct Pointer {
+        int id = PointerEventData::kMousePointerId;
+        std::array<Press, 3> presses;
+        // Where the pointer's last event was; none before the first.
+        std::optional<glm::vec2> position;
+        bool hovers = true;
+
+        Press& PressOf(PointerButton button) { return presses[static_cast<std::size_t>(button)]; }
+    };
+
+    PointerEventData EventAt(const Pointer& pointer, const glm::vec2& position, PointerButton button);
     void UpdateHover(PointerEventData& eventData);
-    void Drag(PointerButton button, PointerEventData eventData);
+    void Move(Pointer& pointer, const glm::vec2& position);
+    void Down(Pointer& pointer, const glm::vec2& position, PointerButton button);
+    void Up(Pointer& pointer, const glm::vec2& position, PointerButton button);
+    void Drag(Pointer& pointer, PointerButton button, PointerEventData eventData);
     bool ReachesDragThreshold(const Press& press, const GameObject& target, const glm::vec2& position) const;
-    Press& PressOf(PointerButton button) { return _presses[static_cast<std::size_t>(button)]; }
 
     Handle<GameObject> _hovered;
     Handle<GameObject> _selected;
-    std::array<Press, 3> _presses;
-    // Where the pointer's last event was; none before the first.
-    std::optional<glm::vec2> _pointerPosition;
+    Pointer _mouse;
+    // By touch id; a map, so that a finger's state stays put while handlers add or lift others.
+    std::map<int, Pointer> _touches;
 };
 
 }  // namespace engine::ui

@@ -62,7 +62,7 @@ private:
 };
 
 // Raises `event` for the code listeners, then makes `calls` with the event's value, unless a
-// listener destroyed `owner`.
+// listener destroyed `owner`. A value scene data cannot hold (a vector) reaches only constant calls.
 template <class... Args>
 void RaiseThenCall(const Component& owner, Event<Args...>& event, const PersistentListeners& calls,
                    std::type_identity_t<Args>... args) {
@@ -71,10 +71,10 @@ void RaiseThenCall(const Component& owner, Event<Args...>& event, const Persiste
     event.Raise(args...);
     if (!alive)
         return;
-    if constexpr (sizeof...(Args) == 0) {
-        calls.Invoke();
-    } else {
+    if constexpr (sizeof...(Args) == 1 && std::is_constructible_v<PersistentArgument, Args...>) {
         calls.Invoke(PersistentArgument(args...));
+    } else {
+        calls.Invoke();
     }
 }
 

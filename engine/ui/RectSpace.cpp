@@ -46,6 +46,10 @@ glm::vec2 LocalToScreenPoint(const RectTransform& rect, const glm::vec2& localPo
     return glm::vec2(rect.LayoutToScreen() * glm::vec3(laidOut, 1.0f));
 }
 
+glm::vec2 SizeInCanvasUnits(const RectTransform& rect) {
+    return rect.ScreenRect().size / PixelsPerUnit(rect);
+}
+
 std::array<glm::vec2, 4> ScreenCorners(const RectTransform& rect) {
     return rect.ShownCorners();
 }

@@ -23,6 +23,9 @@ void PlacePivotAt(RectTransform& rect, const glm::vec2& screenPoint);
 // A point of `rect`'s own space on the screen; the pivot is local (0, 0).
 glm::vec2 LocalToScreenPoint(const RectTransform& rect, const glm::vec2& localPoint);
 
+// `rect`'s laid-out width and height in canvas units, however it is anchored.
+glm::vec2 SizeInCanvasUnits(const RectTransform& rect);
+
 // `rect`'s corners in screen pixels, clockwise from the bottom left: bottom left, top left, top right,
 // bottom right.
 std::array<glm::vec2, 4> ScreenCorners(const RectTransform& rect);

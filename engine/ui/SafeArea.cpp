@@ -24,20 +24,27 @@ Rect SafeArea::ParentArea(const RectTransform& rect) const {
     return rect.ParentScreenRect();
 }
 
+std::optional<AnchorRange> SafeAreaAnchors(const platform::PixelRect& safeArea, const Rect& area) {
+    if (area.size.x <= 0.0f || area.size.y <= 0.0f)
+        return std::nullopt;
+    const glm::vec2 safeMin{safeArea.x, safeArea.y};
+    const glm::vec2 safeMax = safeMin + glm::vec2(safeArea.width, safeArea.height);
+    return AnchorRange{glm::clamp((safeMin - area.min) / area.size, 0.0f, 1.0f),
+                       glm::clamp((safeMax - area.min) / area.size, 0.0f, 1.0f)};
+}
+
 void SafeArea::Apply() {
     RectTransform* rect = GetGameObject().GetComponent<RectTransform>();
     if (!rect)
         return;
     _fittedSafeArea = platform::Screen::SafeArea();
     _fittedParentArea = ParentArea(*rect);
-    const Rect& area = _fittedParentArea;
     // No parent area yet (a minimised window): nothing to be a fraction of.
-    if (area.size.x <= 0.0f || area.size.y <= 0.0f)
+    const std::optional<AnchorRange> anchors = SafeAreaAnchors(_fittedSafeArea, _fittedParentArea);
+    if (!anchors)
         return;
-    const glm::vec2 safeMin{_fittedSafeArea.x, _fittedSafeArea.y};
-    const glm::vec2 safeMax = safeMin + glm::vec2(_fittedSafeArea.width, _fittedSafeArea.height);
-    rect->anchorMin = glm::clamp((safeMin - area.min) / area.size, 0.0f, 1.0f);
-    rect->anchorMax = glm::clamp((safeMax - area.min) / area.size, 0.0f, 1.0f);
+    rect->anchorMin = anchors->min;
+    rect->anchorMax = anchors->max;
     rect->anchoredPosition = glm::vec2(0.0f);
     rect->sizeDelta = glm::vec2(0.0f);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include <glm/vec2.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Rect.h"
@@ -7,6 +11,15 @@
 namespace engine::ui {
 
 class RectTransform;
+
+struct AnchorRange {
+    glm::vec2 min;
+    glm::vec2 max;
+};
+
+// The anchors that lay a rectangle over `safeArea` within `area` (both in screen pixels): the safe
+// area's corners as fractions of `area`, kept within it. None when `area` has no size.
+std::optional<AnchorRange> SafeAreaAnchors(const platform::PixelRect& safeArea, const Rect& area);
 
 // Fits its object's rectangle to the screen's safe area, so what it holds stays clear of notches and
 // rounded corners: the anchors become the safe area's place in the parent rectangle and the offsets

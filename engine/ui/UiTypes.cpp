@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OnScreenButton.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
@@ -39,6 +40,7 @@ void RegisterUiTypes(data::TypeRegistry& types) {
     types.Component<Toggle>("Toggle");
     types.Component<Dropdown>("Dropdown");
     types.Component<SafeArea>("SafeArea");
+    types.Component<OnScreenButton>("OnScreenButton");
     types.Component<EventSystem>("EventSystem");
 
     // What interface events in scene data most often do beside the game's own methods.

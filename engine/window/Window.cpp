@@ -70,6 +70,20 @@ glm::ivec2 Window::DrawableSize() const {
     return {width, height};
 }
 
+bool Window::HasTouchScreen() const {
+    for (int index = 0; index < SDL_GetNumTouchDevices(); ++index) {
+        // The mouse playing a finger counts as a device of its own.
+        const SDL_TouchID device = SDL_GetTouchDevice(index);
+        if (device != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(device) == SDL_TOUCH_DEVICE_DIRECT)
+            return true;
+    }
+    return false;
+}
+
+void Window::SetMouseAsTouch(bool mouseAsTouch) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, mouseAsTouch ? "1" : "0");
+}
+
 void Window::Present(int vSyncCount) {
     const int interval = vSyncCount > 0 ? 1 : 0;
     if (interval != _swapInterval) {

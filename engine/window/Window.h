@@ -37,6 +37,11 @@ public:
     static constexpr int kNeverSleep = -1;
     void SetRelativeMouse(bool relative);
     bool RelativeMouse() const { return _relativeMouse; }
+    // Whether a screen that takes touches is attached (a touchpad is not one).
+    bool HasTouchScreen() const;
+    // With it on, the mouse also plays a finger: the left button held down is a touch that follows
+    // the pointer, for playing with touch controls where there is no touch screen.
+    void SetMouseAsTouch(bool mouseAsTouch);
 
 private:
     Window(SDL_Window* window, void* context) : _window(window), _context(context) {}

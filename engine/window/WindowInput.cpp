@@ -85,7 +85,7 @@ glm::vec2 WindowInput::MousePosition(int x, int y) const {
     return {static_cast<float>(x), static_cast<float>(platform::Screen::Height() - y)};
 }
 
-int WindowInput::TouchIdFor(std::int64_t finger, bool allocate) {
+int WindowInput::TouchIdFor(FingerKey finger, bool allocate) {
     const auto found = _touchIds.find(finger);
     if (found != _touchIds.end())
         return found->second;
@@ -225,7 +225,9 @@ void WindowInput::Handle(const SDL_Event& event, input::InputModule& input) {
             const glm::vec2 position{
                 event.tfinger.x * static_cast<float>(platform::Screen::Width()),
                 (1.0f - event.tfinger.y) * static_cast<float>(platform::Screen::Height())};
-            const int touchId = TouchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            // Finger numbers repeat across devices: the mouse's finger and a screen's first are both 0.
+            const FingerKey finger{event.tfinger.touchId, event.tfinger.fingerId};
+            const int touchId = TouchIdFor(finger, event.type == SDL_FINGERDOWN);
             if (touchId < 0)
                 break;
             if (event.type == SDL_FINGERDOWN) {
@@ -234,7 +236,7 @@ void WindowInput::Handle(const SDL_Event& event, input::InputModule& input) {
                 input.GetTouchscreen().MoveTouch(touchId, position);
             } else {
                 input.GetTouchscreen().EndTouch(touchId, position);
-                _touchIds.erase(event.tfinger.fingerId);
+                _touchIds.erase(finger);
             }
             break;
         }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <utility>
 
 #include <glm/vec2.hpp>
 
@@ -32,14 +33,15 @@ private:
     void HandleController(const SDL_Event& event, input::InputModule& input);
     void OpenFirstController();
     void ReleaseController(input::InputModule& input);
-    int TouchIdFor(std::int64_t finger, bool allocate);
+    using FingerKey = std::pair<std::int64_t, std::int64_t>;  // SDL's touch device, its finger
+    int TouchIdFor(FingerKey finger, bool allocate);
     glm::vec2 MousePosition(int x, int y) const;
 
     Engine& _engine;
     Window& _window;
     _SDL_GameController* _controller = nullptr;
     std::int32_t _controllerInstance = -1;
-    std::unordered_map<std::int64_t, int> _touchIds;
+    std::map<FingerKey, int> _touchIds;
     int _nextTouchId = 1;
 };
 

@@ -39,6 +39,11 @@ const engine::audio::AudioMixer& Mixer(GameHarness& game) {
     return *game.Engine().GetWorld().FindObjectOfType<engine::audio::AudioMixer>();
 }
 
+// The run's options with its data kept in `folder`, as the program run twice on one machine.
+std::function<void(Latchkey::Options&)> InFolder(const test_support::TempFolder& folder) {
+    return [&folder](Latchkey::Options& options) { options.dataDir = folder.Path().string(); };
+}
+
 // The vibration switch is process-wide: put back for the tests that follow.
 class UserSettingsTest : public ::testing::Test {
 protected:
@@ -111,7 +116,7 @@ TEST_F(UserSettingsTest, TheRenderScaleFollowsTheFrameRateWhileALevelRuns) {
 TEST_F(UserSettingsTest, EverySettingSurvivesARestartOfTheProgram) {
     const test_support::TempFolder data;
     {
-        GameHarness first({}, {}, data.Path());
+        GameHarness first({}, {}, InFolder(data));
         ASSERT_TRUE(first.StartToMainMenu());
         SettingsService& settings = first.Resolve<SettingsService>();
         settings.OnChangedMusicVolume(0.25f);
@@ -125,7 +130,7 @@ TEST_F(UserSettingsTest, EverySettingSurvivesARestartOfTheProgram) {
     engine::platform::Haptics::SetEnabled(true);
 
     ListeningAnalytics analytics;
-    GameHarness second({}, {}, data.Path());
+    GameHarness second({}, {}, InFolder(data));
     ASSERT_TRUE(second.StartToMainMenu());
     const SettingsService& settings = second.Resolve<SettingsService>();
     EXPECT_EQ(settings.SettingsData().MusicVolume, 0.25f);

@@ -16,10 +16,11 @@ class GameHarness {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    // `assetDir` empty: the game's own assets. `dataDir` empty: a data folder of its own, removed with
-    // the harness; else that folder, kept (a second harness on it is the program run again).
+    // `assetDir` empty: the game's own assets. `adjust` may change the other options of the run; a data
+    // folder it names is kept (a second harness on it is the program run again), else the harness makes
+    // one of its own and removes it.
     explicit GameHarness(std::string assetDir = {}, std::string startLevel = {},
-                         std::filesystem::path dataDir = {});
+                         const std::function<void(Latchkey::Options&)>& adjust = {});
     ~GameHarness();
 
     void Frames(int count, float frameTime = kFrameTime);

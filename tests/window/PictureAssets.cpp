@@ -52,4 +52,11 @@ fs::path PictureAssets(const fs::path& source, const fs::path& folder) {
     return assets;
 }
 
+void AddTouchControls(const fs::path& assets) {
+    const fs::path levelFile = assets / "Scenes" / "Active_Level.json";
+    nlohmann::json level = ReadJson(levelFile);
+    level["objects"].push_back({{"name", "TouchControls"}, {"template", "UI/TouchControls"}});
+    WriteJson(levelFile, level);
+}
+
 }  // namespace window_test

@@ -9,4 +9,7 @@ namespace window_test {
 // is returned.
 std::filesystem::path PictureAssets(const std::filesystem::path& source, const std::filesystem::path& folder);
 
+// Puts the on-screen stick and buttons (the template "UI/TouchControls") into that copy's level.
+void AddTouchControls(const std::filesystem::path& assets);
+
 }  // namespace window_test

@@ -88,6 +88,29 @@ TEST(WindowRunTest, AScreenshotOfTheLevelShowsTheLitFloorUnderTheSky) {
     EXPECT_NEAR(sky[2], 128, 3);
 }
 
+TEST(WindowRunTest, WithTouchControlsTheStickAndButtonsAreDrawnOverTheLevel) {
+    const test_support::TempFolder folder;
+    const fs::path assets = window_test::PictureAssets(LATCHKEY_ASSET_SOURCE, folder.Path());
+    window_test::AddTouchControls(assets);
+    const fs::path picture = folder.Path() / "out.png";
+    const GameRun run =
+        RunGame("LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24'",
+                "--assets '" + assets.string() + "' --data-dir '" + (folder.Path() / "data").string() +
+                    "' --touch-controls --start-level Active_Level --screenshot '" + picture.string() +
+                    "' --screenshot-frame 200",
+                folder.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("touch controls on"));
+    const Png png = ReadPng(picture);
+    ASSERT_EQ(png.width, 1280) << run.output;
+    // At 1280 x 720 the interface is two thirds of its size: the stick's knob is centred on (187, 547)
+    // from the top left, a pale disc over the blue floor.
+    const unsigned char* knob = png.At(187, 547);
+    EXPECT_GT(knob[0], 120) << "knob pixel " << +knob[0] << " " << +knob[1] << " " << +knob[2];
+    const unsigned char* floor = png.At(640, 700);
+    EXPECT_LT(floor[0], 60) << "the floor beside it stays blue";
+}
+
 TEST(WindowRunTest, WithoutADisplayTheGameSaysHowToRunHeadless) {
     const test_support::TempFolder folder;
     const GameRun run =

@@ -23,6 +23,8 @@ InputService::~InputService() {
         _settingsService.SensitivityChangedEvent.Unsubscribe(_sensitivityChanged);
     if (_lookPerformed)
         _gameInput->Gameplay().Look().Performed.Unsubscribe(_lookPerformed);
+    if (_touchInput)
+        _touchInput->RotationInputReceivedEvent.Unsubscribe(_touchLook);
 }
 
 void InputService::Initialize() {
@@ -30,10 +32,17 @@ void InputService::Initialize() {
     _gameInput->Gameplay().Enable();
     _scaleFactor = glm::vec2(static_cast<float>(engine::platform::Screen::Width()) / 1920.0f,
                              static_cast<float>(engine::platform::Screen::Height()) / 1080.0f);
-    // Finger look belongs to phones; the desktop build looks with the Look action.
     IsMobile = engine::platform::Screen::IsMobilePlatform();
-    _lookPerformed = _gameInput->Gameplay().Look().Performed.Subscribe(
-        [this](const InputActionContext& context) { OnLookPerformed(context); });
+    // A phone, or a desktop with a touch screen or the touch controls asked for, looks by finger.
+    if (engine::platform::Screen::IsTouchScreen()) {
+        _touchInput = std::make_unique<TouchInput>();
+        _touchInput->EnableTouch();
+        _touchLook = _touchInput->RotationInputReceivedEvent.Subscribe(
+            [this](glm::vec2 delta) { OnRotationInput(delta); });
+    } else {
+        _lookPerformed = _gameInput->Gameplay().Look().Performed.Subscribe(
+            [this](const InputActionContext& context) { OnLookPerformed(context); });
+    }
     _sensitivityChanged = _settingsService.SensitivityChangedEvent.Subscribe(
         [this](float sensitivity) { _sensitivity = sensitivity; });
 }
@@ -57,6 +66,8 @@ bool InputService::IsSprinting() const {
 glm::vec2 InputService::GetLook() const {
     if (IsPaused())
         return glm::vec2(0.0f);
+    if (_touchInput)
+        return Scaled(_touchInput->Direction());
     return Scaled(_gameInput->Gameplay().Look().ReadValue<glm::vec2>());
 }
 

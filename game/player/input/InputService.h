@@ -11,12 +11,15 @@
 #include "game/framework/settings/SettingsService.h"
 #include "game/player/input/GameInputActions.h"
 #include "game/player/input/InputDeviceType.h"
+#include "game/player/input/TouchInput.h"
 
 namespace Quorvane::Input {
 
 // The player's input for the whole run: the gameplay actions, the movement vector and interact
 // press on request, and look input turned into a resolution-independent delta scaled by the user's
 // sensitivity, raised as RotationInputReceivedEvent. Look is dropped while the game is paused.
+// Where the player plays by touch, look comes from a finger on the right half of the screen
+// (TouchInput) and the Look action is not read.
 class InputService final : public Services::IService {
 public:
     inline static engine::Event<> ActiveDeviceChangedEvent;
@@ -54,10 +57,12 @@ private:
     void CheckDevice(const engine::input::InputControl* control, const InputAction& action);
 
     float _sensitivity = 1.0f;
+    std::unique_ptr<TouchInput> _touchInput;
     Settings::SettingsService& _settingsService;
     glm::vec2 _scaleFactor{1.0f};
     std::unique_ptr<GameInputActions> _gameInput;
     engine::Event<const InputActionContext&>::Token _lookPerformed = 0;
+    engine::Event<glm::vec2>::Token _touchLook = 0;
     engine::Event<float>::Token _sensitivityChanged = 0;
 };
 

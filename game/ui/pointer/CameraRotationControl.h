@@ -12,10 +12,6 @@ class CameraRotationControl final : public engine::Component {
 public:
     void OnUpdate() override;
 
-    // -1, 0 or 1 from the keys held at the last input update; 0 without input.
-    static float Horizontal();
-    static float Vertical();
-
     static void Describe(engine::data::Fields<CameraRotationControl>& fields) {
         fields.Add("speed", &CameraRotationControl::speed);
     }

@@ -73,6 +73,15 @@ protected:
 
 const auto kChannelName = [](const auto& info) { return std::string(info.param.name); };
 
+// A value behind a getter and a setter, as an interface element's anchored position is punched.
+tween::Tween PunchByHand(Transform& transform, const glm::vec3& punch, int vibrato, float elasticity = 1.0f) {
+    Transform* const bound = &transform;
+    return tween::Punch([bound] { return bound->LocalPosition(); },
+                        [bound](glm::vec3 position) { bound->SetLocalPosition(position); }, punch, kDuration,
+                        vibrato, elasticity)
+        .SetTarget(transform);
+}
+
 class PunchTest : public WobbleFixture {};
 
 TEST_P(PunchTest, SwingsTowardThePunchFirstAndEndsExactlyAtTheStart) {
@@ -103,6 +112,8 @@ TEST_P(PunchTest, WithoutElasticityNeverSwingsPastTheStart) {
     const std::string name = channel.name;
     if (name == "Position")
         punch = tween::PunchPosition(moved, channel.amount, kDuration, 10, 0.0f);
+    else if (name == "AnyValue")
+        punch = PunchByHand(moved, channel.amount, 10, 0.0f);
     else if (name == "Rotation")
         punch = tween::PunchRotation(moved, channel.amount, kDuration, 10, 0.0f);
     else
@@ -118,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(Punch, PunchTest,
                                                        return tween::PunchPosition(t, punch, kDuration, 5);
                                                    },
                                                    PositionOffset, glm::vec3(50.0f, 0.0f, 0.0f)},
+                                           Channel{"AnyValue",
+                                                   [](Transform& t, const glm::vec3& punch) {
+                                                       return PunchByHand(t, punch, 5);
+                                                   },
+                                                   PositionOffset, glm::vec3(0.0f, 30.0f, 0.0f)},
                                            Channel{"Rotation",
                                                    [](Transform& t, const glm::vec3& punch) {
                                                        return tween::PunchRotation(t, punch, kDuration, 5);

@@ -2,20 +2,14 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/audio/AudioMixer.h"
-#include "engine/core/Engine.h"
-#include "engine/input/InputModule.h"
 #include "engine/platform/Screen.h"
-#include "game/framework/settings/SettingsService.h"
-#include "game/framework/tools/CoroutineRunner.h"
-#include "game/player/input/InputService.h"
+#include "tests/game/player/InputServiceFixture.h"
 
 namespace {
 
 using Quorvane::Input::InputService;
 
-// The input service on a running engine, its devices driven directly, one frame per step.
-class InputServiceTest : public ::testing::Test {
+class InputServiceTest : public input_service_test::InputServiceFixture {
 protected:
     InputServiceTest() { engine::platform::Screen::SetSize(1920, 1080); }
     ~InputServiceTest() override { engine::platform::Screen::SetSize(1920, 1080); }
@@ -25,19 +19,11 @@ protected:
         service.RotationInputReceivedEvent.Subscribe([this](glm::vec2 delta) { looks.push_back(delta); });
         Frame();
     }
-    void Frame() { engine.Frame(1.0f / 60.0f); }
     void Keys(std::initializer_list<const char*> keys, bool down) {
         for (const char* key : keys)
             input.GetKeyboard().SetKey(key, down);
     }
 
-    engine::Engine engine;
-    engine::input::InputModule input{engine};
-    engine::GameObject& host = engine.GetWorld().CreateObject("Services");
-    Quorvane::Tools::CoroutineRunner& runner = host.AddComponent<Quorvane::Tools::CoroutineRunner>();
-    engine::audio::AudioMixer& mixer = host.AddComponent<engine::audio::AudioMixer>();
-    Quorvane::Settings::SettingsService settings{runner, mixer};
-    InputService service{settings};
     std::vector<glm::vec2> looks;
 };
 
