@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 
@@ -251,10 +252,17 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     SendToHandlers<ISelectHandler>(*next.Get(), [&](ISelectHandler& handler) { handler.OnSelect(); });
 }
 
-void EventSystem::Navigate(MoveDirection direction) {
+GameObject* EventSystem::SelectedInReach() const {
     GameObject* selected = _selected.Get();
-    const Selectable* selectable = selected ? HandlerOn<Selectable>(*selected) : nullptr;
-    if (!selected || !selected->ActiveInHierarchy() || (selectable && !selectable->IsInteractable())) {
+    if (!selected || !selected->ActiveInHierarchy())
+        return nullptr;
+    const Selectable* selectable = HandlerOn<Selectable>(*selected);
+    return !selectable || selectable->IsReachable() ? selected : nullptr;
+}
+
+void EventSystem::Navigate(MoveDirection direction) {
+    GameObject* selected = SelectedInReach();
+    if (!selected) {
         Selectable* first = Selectable::FirstSelectable(*this);
         SetSelectedGameObject(first ? &first->GetGameObject() : nullptr);
         return;
@@ -264,13 +272,18 @@ void EventSystem::Navigate(MoveDirection direction) {
 }
 
 void EventSystem::Submit() {
-    if (GameObject* selected = _selected.Get(); selected && selected->ActiveInHierarchy()) {
+    if (GameObject* selected = SelectedInReach()) {
+        _submittedFrame = GetEngine().Time().FrameCount();
         SendToHandlers<ISubmitHandler>(*selected, [&](ISubmitHandler& handler) { handler.OnSubmit(); });
     }
 }
 
+bool EventSystem::SubmittedThisFrame() const {
+    return _submittedFrame == GetEngine().Time().FrameCount();
+}
+
 void EventSystem::Cancel() {
-    if (GameObject* selected = _selected.Get(); selected && selected->ActiveInHierarchy()) {
+    if (GameObject* selected = SelectedInReach()) {
         SendToHandlers<ICancelHandler>(*selected, [&](ICancelHandler& handler) { handler.OnCancel(); });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -112,11 +113,14 @@ public:
     void SetSelectedGameObject(GameObject* selected);
 
     // Navigation input, from keys, a pad or a test. A move goes to the selected object's move handler;
-    // with nothing operable selected it selects where navigation starts (Selectable::FirstSelectable).
-    // Submit and cancel go to the selected object's handlers, and do nothing with nothing selected.
+    // with nothing in reach selected it selects where navigation starts (Selectable::FirstSelectable).
+    // Submit and cancel go to the selected object's handlers, and do nothing with nothing in reach
+    // selected (a control hidden under a window keeps its selection but is not pressed).
     void Navigate(MoveDirection direction);
     void Submit();
     void Cancel();
+    // A submit reached the selection in this frame: other shortcuts for the key leave it alone.
+    bool SubmittedThisFrame() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -151,10 +155,13 @@ private:
     void Down(Pointer& pointer, const glm::vec2& position, PointerButton button);
     void Up(Pointer& pointer, const glm::vec2& position, PointerButton button);
     void Drag(Pointer& pointer, PointerButton button, PointerEventData eventData);
+    // The selection, unless it is inactive or a selectable out of the keys' reach.
+    GameObject* SelectedInReach() const;
     bool ReachesDragThreshold(const Press& press, const GameObject& target, const glm::vec2& position) const;
 
     Handle<GameObject> _hovered;
     Handle<GameObject> _selected;
+    std::int64_t _submittedFrame = -1;
     Pointer _mouse;
     // By touch id; a map, so that a finger's state stays put while handlers add or lift others.
     std::map<int, Pointer> _touches;

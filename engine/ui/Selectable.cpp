@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -36,11 +37,29 @@ int SortingOrderOf(const Selectable& selectable) {
     return canvas ? canvas->sortingOrder : 0;
 }
 
-// The available selectables of the world, in enable order, on the top-most canvas that has any.
+// Whether a pointer at the middle of the selectable would reach it: a control under a panel's
+// backdrop is out of the keys' reach as it is out of the pointer's.
+bool ReachedAtMiddle(Selectable& selectable, EventSystem* events) {
+    if (!events)
+        return true;
+    PointerEventData probe(*events);
+    probe.position = selectable.GetGameObject().GetComponent<RectTransform>()->ScreenRect().Center();
+    std::vector<RaycastResult> hits;
+    events->RaycastAll(probe, hits);
+    const auto top =
+        std::find_if(hits.begin(), hits.end(), [](const RaycastResult& hit) { return hit.gameObject; });
+    return top != hits.end() &&
+           HandlerObject<Selectable>(top->gameObject.Get()) == &selectable.GetGameObject();
+}
+
+// The available selectables of the world, in enable order, on the top-most canvas that has any and
+// not covered by other elements.
 std::vector<Selectable*> Candidates(const World& world) {
+    EventSystem* events = EventSystem::Current();
     std::vector<Selectable*> available;
     for (Selectable* selectable : EnabledList<Selectable>::All()) {
-        if (&selectable->GetWorld() == &world && selectable->IsAvailable())
+        if (&selectable->GetWorld() == &world && selectable->IsAvailable() &&
+            ReachedAtMiddle(*selectable, events))
             available.push_back(selectable);
     }
     if (available.empty())
@@ -70,6 +89,11 @@ bool Selectable::IsAvailable() const {
         return false;
     const Rect area = rect->ScreenRect();
     return area.size.x > 0.0f && area.size.y > 0.0f;
+}
+
+bool Selectable::IsReachable() const {
+    const std::vector<Selectable*> candidates = Candidates(GetWorld());
+    return std::find(candidates.begin(), candidates.end(), this) != candidates.end();
 }
 
 Graphic* Selectable::TargetGraphic() const {

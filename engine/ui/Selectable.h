@@ -19,9 +19,10 @@ class EventSystem;
 //
 // Keys and pads reach it through the event system's selection. A direction moves the selection to
 // the nearest available selectable that way, judged by the rectangles on the screen; available ones
-// are operable, let raycasts through their groups and sit on the top-most canvas that holds any, so
-// a window over the menu keeps the selection to itself. While the pointer is over it or it is
-// selected, its target graphic (the graphic on its own object unless one is named) is tinted by
+// are operable, let raycasts through their groups, sit on the top-most canvas that holds any and are
+// not covered by other elements, so a window over the menu keeps the selection to itself and a
+// panel's backdrop hides the controls under it from the keys as from the pointer. While the pointer is over
+// it or it is selected, its target graphic (the graphic on its own object unless one is named) is tinted by
 // highlightTint, so the player sees where the keys will act.
 class Selectable : public Component,
                    public IPointerEnterHandler,
@@ -39,6 +40,9 @@ public:
     bool IsInteractable() const;
     // Operable, let through by its groups' raycast switch and laid out with some size.
     bool IsAvailable() const;
+    // Where the keys can go now: available, on the top-most canvas that holds available ones, and
+    // not covered at its middle by another element.
+    bool IsReachable() const;
     // Picked when navigation starts with nothing selected.
     bool SelectFirst() const { return _selectFirst; }
     void SetSelectFirst(bool first) { _selectFirst = first; }
@@ -62,6 +66,8 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
+    // A plain selectable makes any clickable on its object reachable by keys and pads.
+    static void Describe(data::Fields<Selectable>& fields) { DescribeSelectable(fields); }
     template <class T>
     static void DescribeSelectable(data::Fields<T>& fields) {
         fields.Add("interactable", &Selectable::_interactable)

@@ -35,6 +35,7 @@ void RegisterUiTypes(data::TypeRegistry& types) {
                             {"LowerCenter", TextAnchor::LowerCenter},
                             {"LowerRight", TextAnchor::LowerRight}});
     types.Component<Text>("Text");
+    types.Component<Selectable>("Selectable");
     types.Component<Button>("Button");
     types.Component<Slider>("Slider");
     types.Component<Toggle>("Toggle");

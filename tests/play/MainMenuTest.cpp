@@ -99,11 +99,6 @@ protected:
         keyboard.SetKey(name, false);
         game.Frames(1);
     }
-    std::string Selected() {
-        engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
-        engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-        return selected ? selected->Name() : "";
-    }
     Data::LocalPlayerProgress& Progress() {
         return *game.Resolve<Services::LevelProgress::LevelProgressService>().Progress();
     }
@@ -157,13 +152,13 @@ TEST_F(MainMenuTest, TheRateButtonOpensItsPopUpAndLaterClosesIt) {
     // The pop-up stands on a canvas of its own over the menu: the keys keep to it while it shows.
     Click(Menu("Footer/RateUs"));
     Key("upArrow");
-    EXPECT_EQ(Selected(), "Later");
+    EXPECT_EQ(SelectedName(), "Later");
     Key("leftArrow");
-    EXPECT_EQ(Selected(), "Later");
+    EXPECT_EQ(SelectedName(), "Later");
     Key("enter");
     EXPECT_FALSE(popUp.ActiveSelf());
     Key("upArrow");
-    EXPECT_EQ(Selected(), "StartNewGame") << "back on the menu";
+    EXPECT_EQ(SelectedName(), "StartNewGame") << "back on the menu";
 }
 
 TEST_F(MainMenuTest, ChoosingRussianRetellsTheMenuAndTheRules) {
@@ -265,17 +260,17 @@ TEST_F(MainMenuTest, TheRewardedGhostButtonStartsTheGameWhenItsRewardComesBack) 
 
 TEST_F(MainMenuTest, KeysMoveAcrossTheMenuAndEnterStartsTheGame) {
     Key("upArrow");
-    EXPECT_EQ(Selected(), "StartNewGame") << "the first key selects the start button";
+    EXPECT_EQ(SelectedName(), "StartNewGame") << "the first key selects the start button";
     Key("upArrow");
-    EXPECT_EQ(Selected(), "DarkMode");
+    EXPECT_EQ(SelectedName(), "DarkMode");
     Key("upArrow");
-    EXPECT_EQ(Selected(), "DifficultySlider");
+    EXPECT_EQ(SelectedName(), "DifficultySlider");
     Key("rightArrow");
     Key("rightArrow");
     EXPECT_EQ(MenuPart<engine::ui::Slider>("DifficultySlider").Value(), 2.0f);
     Key("downArrow");
     Key("downArrow");
-    EXPECT_EQ(Selected(), "StartNewGame");
+    EXPECT_EQ(SelectedName(), "StartNewGame");
     Key("enter");
     ASSERT_TRUE(Started());
     EXPECT_THAT(analytics->events, ::testing::Contains(std::string("start_new_game difficulty=Normal")));
@@ -297,7 +292,7 @@ TEST_F(MainMenuTest, APadMovesAcrossTheMenuAndItsSouthButtonStartsTheGame) {
     game.Frames(1);
     EXPECT_TRUE(MenuPart<engine::ui::Toggle>("DarkMode").IsOn());
     dpad({0, -1});
-    EXPECT_EQ(Selected(), "StartNewGame");
+    EXPECT_EQ(SelectedName(), "StartNewGame");
     pad.SetButton("buttonSouth", true);
     game.Frames(1);
     ASSERT_TRUE(Started());

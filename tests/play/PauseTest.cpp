@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/PreferenceStore.h"
 #include "game/framework/tools/TimeMediator.h"
 #include "game/player/Player.h"
 #include "game/ui/services/WindowService.h"
@@ -38,6 +39,9 @@ protected:
     }
     bool PanelShown() { return Hud("PausePanel").ActiveSelf(); }
     float Scale() { return TimeMediator::GetTimeScale(); }
+    engine::platform::PreferenceStore& Preferences() {
+        return *game.Engine().Service<engine::platform::PreferenceStore>();
+    }
     template <class W>
     std::vector<W*> Open() {
         return InActiveScene<W>(game);
@@ -117,6 +121,42 @@ TEST_F(PauseTest, LeavingForTheMainMenuIsConfirmedFirstAndSetsTimeRunning) {
     PressKey(game, "enter");
     ASSERT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); }));
     EXPECT_EQ(Scale(), 1.0f) << "the panel went with its scene";
+}
+
+// Keys alone, as a pad's player has them: the panel's controls one under the other, a setting changed
+// in the settings it opens, and the way out through its question.
+TEST_F(PauseTest, TheKeysReachThePanelsControlsTheSettingsAndTheWayOut) {
+    PressKey(game, "escape");
+    Seconds(1.6f);  // the way out comes in
+    PressKey(game, "downArrow");
+    EXPECT_EQ(SelectedName(), "Resume") << "the first key selects the top control";
+    PressKey(game, "downArrow");
+    EXPECT_EQ(SelectedName(), "Settings");
+    PressKey(game, "enter");
+    ASSERT_EQ(Open<Quorvane::UI::Windows::SettingsWindow>().size(), 1u);
+    Seconds(0.4f);
+    PressKey(game, "downArrow");
+    EXPECT_EQ(SelectedName(), "Music") << "the window over the panel keeps the keys";
+    const float music = Preferences().GetFloat("MusicVolume", -1.0f);
+    PressKey(game, "rightArrow");
+    EXPECT_GT(Preferences().GetFloat("MusicVolume", -1.0f), music);
+    PressKey(game, "downArrow");
+    EXPECT_EQ(SelectedName(), "Sound");
+    PressKey(game, "escape");
+    Seconds(0.4f);
+    ASSERT_TRUE(Open<WindowBase>().empty());
+
+    PressKey(game, "downArrow");
+    PressKey(game, "downArrow");
+    PressKey(game, "downArrow");
+    EXPECT_EQ(SelectedName(), "MainMenu");
+    PressKey(game, "enter");
+    ASSERT_EQ(Open<Quorvane::UI::Windows::PopupWindow>().size(), 1u);
+    Seconds(0.4f);
+    PressKey(game, "leftArrow");
+    EXPECT_EQ(SelectedName(), "Yes");
+    PressKey(game, "enter");
+    ASSERT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); }));
 }
 
 }  // namespace

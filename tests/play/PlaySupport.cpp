@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/Enemy.h"
 #include "game/framework/infrastructure/GameLogic.h"
@@ -114,6 +115,12 @@ void PressKey(test_support::GameHarness& game, const char* key) {
     game.Frames(1);
     keyboard.SetKey(key, false);
     game.Frames(2);
+}
+
+std::string SelectedName() {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    return selected ? selected->Name() : "";
 }
 
 engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std::string& path) {

@@ -118,6 +118,8 @@ void Click(const engine::GameObject& target,
            engine::ui::PointerButton button = engine::ui::PointerButton::Left);
 // A key held for one frame, then two frames more for what it set off.
 void PressKey(test_support::GameHarness& game, const char* key);
+// The name of what the keys act on in the current event system; empty when nothing is selected.
+std::string SelectedName();
 // The object at "Root/Child/..." of the active scene; null when there is none.
 engine::GameObject* FindInActiveScene(test_support::GameHarness& game, const std::string& path);
 // Names of the windows under the interface root that are open and not on their way out.

@@ -7,6 +7,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "game/framework/tools/TimeMediator.h"
 #include "game/level/progress/LevelProgressService.h"
 #include "game/ui/services/UIFactory.h"
@@ -28,8 +29,8 @@ using UI::Windows::WindowId;
 constexpr float kFrame = 0.02f;
 
 // The game's windows, and three more under ids the game leaves free: one that never pauses and
-// closes itself after the default delay, a pop-up
-// stored inactive that closes itself after 1 s of game time, and one whose button opens the days window.
+// closes itself after the default delay, a pop-up stored inactive that closes itself after 1 s of game
+// time, and one whose button (the submit key's shortcut) opens the days window, beside a toggle.
 void AddTestWindows(const AssetCopy& assets) {
     assets.Write("Resources/UI/Windows/TestNoPause.json", R"({
       "name": "NoPause", "id": "w",
@@ -59,7 +60,10 @@ void AddTestWindows(const AssetCopy& assets) {
       "children": [
         {"name": "OpenGotcha", "components": [
           {"type": "RectTransform", "fields": {"anchoredPosition": [0, 300]}}, {"type": "Image"},
-          {"type": "OpenWindowButton", "fields": {"_windowId": "Gotcha"}}]},
+          {"type": "OpenWindowButton", "fields": {"_windowId": "Gotcha"}},
+          {"type": "ClickShortcut", "fields": {"_action": "Submit"}}]},
+        {"name": "Flag", "components": [
+          {"type": "RectTransform", "fields": {"anchoredPosition": [0, 0]}}, {"type": "Image"}, {"type": "Toggle"}]},
         {"name": "Exit", "components": [
           {"type": "RectTransform", "fields": {"anchoredPosition": [0, -300]}}, {"type": "Image"},
           {"type": "ExitToMainMenuButton"}]}]})");
@@ -279,6 +283,36 @@ TEST(WindowsInALevelTest, TheSubmitKeyPressesTheOneButtonOfTheDaysAndTheWinWindo
     game.Frames(20, kFrame);
     PressKey(game, "enter");
     EXPECT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); })) << "main menu";
+}
+
+// The pad's way out of a finished game: the exit is selected by a direction and pressed by submit.
+TEST(WindowsInALevelTest, TheKeysSelectAndPressTheExitOfAFinishedGame) {
+    GameHarness game;
+    ASSERT_TRUE(game.StartToMainMenu());
+    ASSERT_TRUE(StartLevel(game));
+    ASSERT_TRUE(CloseWindows(game));
+    game.Resolve<UI::Services::WindowService>().Open(WindowId::GameWin);
+    game.Frames(20, kFrame);
+    PressKey(game, "downArrow");
+    ASSERT_EQ(SelectedName(), "ExitToMainMenu");
+    PressKey(game, "enter");
+    EXPECT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); }));
+}
+
+// One press clicks one control: with a control selected by the keys the submit key presses it, and
+// the shortcut for that key stands back; with nothing selected the shortcut answers.
+TEST_F(WindowsTest, TheSubmitKeyPressesTheSelectedControlAndNotAlsoTheShortcutForIt) {
+    WindowBase* opener = Open(WindowId::MainMenu);
+    Seconds(0.4f);
+    PressKey(game, "downArrow");
+    ASSERT_EQ(SelectedName(), "Flag");
+    PressKey(game, "enter");
+    EXPECT_TRUE(Child(*opener, "Flag").GetComponent<engine::ui::Toggle>()->IsOn());
+    EXPECT_TRUE(InActiveScene<GotchaWindow>(game).empty());
+
+    game.Engine().GetWorld().FindObjectOfType<engine::ui::EventSystem>()->SetSelectedGameObject(nullptr);
+    PressKey(game, "enter");
+    EXPECT_EQ(InActiveScene<GotchaWindow>(game).size(), 1u);
 }
 
 TEST_F(WindowsTest, TheCloseButtonClosesOnlyWhileInteractable) {

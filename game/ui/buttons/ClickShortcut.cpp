@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Quorvane::UI {
 namespace {
@@ -28,6 +29,16 @@ std::optional<engine::ui::PointerEventData> ClickReaching(engine::GameObject& ob
         return std::nullopt;
     click.pointerCurrentRaycast = results.front();
     return click;
+}
+
+// The submit key presses what the keys have selected; a shortcut for it stands in only while
+// nothing in the keys' reach is selected, so one press never clicks two controls.
+bool SelectionTakesSubmit(const engine::ui::EventSystem& events) {
+    if (events.SubmittedThisFrame())
+        return true;
+    engine::GameObject* selected = events.CurrentSelectedGameObject();
+    const auto* selectable = selected ? engine::ui::HandlerOn<engine::ui::Selectable>(*selected) : nullptr;
+    return selectable && selectable->IsReachable();
 }
 
 }  // namespace
@@ -55,6 +66,9 @@ void ClickShortcut::OnDisable() {
 void ClickShortcut::OnPerformed() {
     const std::int64_t frame = GetEngine().Time().FrameCount();
     if (&GetEngine() == _clickedIn && frame == _clickedFrame)
+        return;
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (events && _bound == &_inputService->GameInput().UI().Submit() && SelectionTakesSubmit(*events))
         return;
     std::optional<engine::ui::PointerEventData> click = ClickReaching(GetGameObject());
     auto* clickable = engine::ui::HandlerOn<engine::ui::IPointerClickHandler>(GetGameObject());

@@ -15,7 +15,8 @@ namespace Quorvane::UI {
 // The keyboard's and gamepad's way to a control: when its action of the "UI" input map is
 // performed, the clickable on this object gets the primary click that a pointer at its middle would
 // give it, so only while it is shown and nothing lies over it. One press clicks one shortcut at
-// most: a shortcut that shows a panel does not also press the panel's own shortcut for that key.
+// most: a shortcut that shows a panel does not also press the panel's own shortcut for that key, and
+// the submit key goes to the control the keys selected when there is one.
 class ClickShortcut final : public engine::Component {
 public:
     void Construct(Input::InputService& inputService) { _inputService = &inputService; }
