@@ -47,9 +47,17 @@ int Count(const std::vector<std::string>& events, const std::string& name) {
     }));
 }
 
+// The windows a game that is not the ghost level opens with.
+const std::vector<std::string> kOpening{"BlackBacking", "Gotcha"};
+
+// Played with the pointer, or with a finger on a touch screen when `byTouch`.
 class MainMenuTest : public ::testing::Test {
 protected:
-    MainMenuTest() { Analytics_QV::Analytics::AddBackend(analytics); }
+    explicit MainMenuTest(bool touch = false)
+        : byTouch(touch),
+          game({}, {}, [touch](Latchkey::Options& options) { options.touchControls = touch; }) {
+        Analytics_QV::Analytics::AddBackend(analytics);
+    }
     ~MainMenuTest() override { Analytics_QV::Analytics::RemoveBackend(analytics); }
     void SetUp() override {
         ASSERT_TRUE(game.StartToMainMenu());
@@ -75,7 +83,8 @@ protected:
         EXPECT_NE(part, nullptr) << path;
         return *part;
     }
-    // A press and release with the left button at a point of the object's rectangle as it shows.
+    // A press and release with the left button, or a finger's tap, at a point of the object's
+    // rectangle as it shows.
     void Click(const engine::GameObject& target, glm::vec2 at = glm::vec2(0.5f)) {
         const auto* rect = target.GetComponent<engine::ui::RectTransform>();
         ASSERT_NE(rect, nullptr) << target.Name();
@@ -84,6 +93,14 @@ protected:
         ASSERT_NE(events, nullptr);
         const glm::vec2 point =
             glm::vec2(rect->LayoutToScreen() * glm::vec3(area.min + area.size * at, 1.0f));
+        if (byTouch) {
+            engine::input::Touchscreen& screen = game.Program().Input().GetTouchscreen();
+            screen.BeginTouch(1, point);
+            game.Frames(1);
+            screen.EndTouch(1, point);
+            game.Frames(1);
+            return;
+        }
         events->PointerMove(point);
         events->PointerDown(point);
         events->PointerUp(point);
@@ -122,8 +139,38 @@ protected:
         return game.Engine().GetWorld().CreateObject("missing");
     }
 
+    // The extreme level started from the menu, its days window closed and the game lost at the first
+    // catch, then back in the menu by the fail window's exit.
+    void PlayTheExtremeLevelToALossAndBack() {
+        ChooseLevel(4);
+        Click(Menu("StartNewGame"));
+        ASSERT_TRUE(Started());
+        ASSERT_EQ(OpenWindows(), kOpening);
+        game.Frames(30);  // the days window pops up
+        Click(InWindow("Gotcha", "Panel/Continue"));
+        ASSERT_TRUE(game.RunUntil([&] { return OpenWindows().empty(); }, 300)) << "the backing closes itself";
+
+        // The extreme level has one day: the first catch loses the game.
+        Gameplay::Player* player = Gameplay::LevelLogic::Instance->GetPlayer();
+        ASSERT_NE(player, nullptr);
+        player->CatchPlayer(3);
+        ASSERT_TRUE(
+            game.RunUntil([&] { return OpenWindows() == std::vector<std::string>{"GameFail"}; }, 600));
+        game.Frames(30);  // the window's fade-in
+        Click(InWindow("GameFail", "ExitToMainMenu"));
+        ASSERT_TRUE(game.RunUntil(
+            [&] { return game.SceneIsActive("MainMenu") && IsCurrent<LoadMainMenuState>(game); }));
+        game.Frames(2);
+    }
+
+    const bool byTouch;
     std::shared_ptr<test_support::AnalyticsLog> analytics = std::make_shared<test_support::AnalyticsLog>();
     GameHarness game;
+};
+
+class TouchMenuTest : public MainMenuTest {
+protected:
+    TouchMenuTest() : MainMenuTest(true) {}
 };
 
 TEST_F(MainMenuTest, TheMenuOpensOnTheGhostLevelWithItsTextsAndTheVersion) {
@@ -216,8 +263,6 @@ TEST_P(ChoiceTest, TheMenusChoiceReachesTheLevelItStarts) {
     EXPECT_THAT(OpenWindows(), ElementsAreArray(choice.windows)) << "the ghost level opens without them";
 }
 
-const std::vector<std::string> kOpening{"BlackBacking", "Gotcha"};
-
 INSTANTIATE_TEST_SUITE_P(
     Menu, ChoiceTest,
     ::testing::Values(Choice{"Ghost", 0, false, "Ghost", 5, 2.0f, 40.0f, false, {}},
@@ -302,24 +347,8 @@ TEST_F(MainMenuTest, APadMovesAcrossTheMenuAndItsSouthButtonStartsTheGame) {
 }
 
 TEST_F(MainMenuTest, AGameStartedFromTheMenuEndsBackInAFreshMenuThatKeepsTheChoice) {
-    ChooseLevel(4);
-    Click(Menu("StartNewGame"));
-    ASSERT_TRUE(Started());
-    ASSERT_EQ(OpenWindows(), kOpening);
-    game.Frames(30);  // the days window pops up
-    Click(InWindow("Gotcha", "Panel/Continue"));
-    ASSERT_TRUE(game.RunUntil([&] { return OpenWindows().empty(); }, 300)) << "the backing closes itself";
-
-    // The extreme level has one day: the first catch loses the game.
-    Gameplay::Player* player = Gameplay::LevelLogic::Instance->GetPlayer();
-    ASSERT_NE(player, nullptr);
-    player->CatchPlayer(3);
-    ASSERT_TRUE(game.RunUntil([&] { return OpenWindows() == std::vector<std::string>{"GameFail"}; }, 600));
-    game.Frames(30);  // the window's fade-in
-    Click(InWindow("GameFail", "ExitToMainMenu"));
-    ASSERT_TRUE(
-        game.RunUntil([&] { return game.SceneIsActive("MainMenu") && IsCurrent<LoadMainMenuState>(game); }));
-    game.Frames(2);
+    PlayTheExtremeLevelToALossAndBack();
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(MenuPart<engine::ui::Slider>("DifficultySlider").Value(), 4.0f);
     EXPECT_TRUE(MenuPart<engine::ui::Toggle>("DarkMode").IsOn());
@@ -331,6 +360,49 @@ TEST_F(MainMenuTest, AGameStartedFromTheMenuEndsBackInAFreshMenuThatKeepsTheChoi
     EXPECT_EQ(Count(analytics->events, "start_new_game"), 2);
     EXPECT_EQ(game.Log().Count("scene loaded: Active_Level"), 2);
     EXPECT_EQ(Progress().DaysLeft, 1);
+}
+
+TEST_F(TouchMenuTest, AFingerPlaysFromTheMenuToALossAndBack) {
+    PlayTheExtremeLevelToALossAndBack();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(game.Log().Count("scene loaded: Active_Level"), 1);
+    EXPECT_TRUE(MenuPart<UI::UI_Button>("StartNewGame").IsInteractable());
+}
+
+// A pad alone: the level and the start button by the pad's directions, then its south button for the
+// days window and the way out of a lost game.
+TEST_F(MainMenuTest, APadPlaysFromTheMenuToALossAndBack) {
+    engine::input::Gamepad& pad = game.Program().Input().GetGamepad();
+    const auto press = [&](const char* button) {
+        pad.SetButton(button, true);
+        game.Frames(1);
+        pad.SetButton(button, false);
+        game.Frames(1);
+    };
+    const auto dpad = [&](glm::vec2 direction, int times) {
+        for (int i = 0; i < times; ++i) {
+            pad.SetDpad(direction);
+            game.Frames(1);
+            pad.SetDpad({0, 0});
+            game.Frames(1);
+        }
+    };
+    dpad({0, 1}, 3);
+    ASSERT_EQ(SelectedName(), "DifficultySlider");
+    dpad({1, 0}, 4);   // the extreme level: one day
+    dpad({0, -1}, 1);  // past the dark-mode toggle, which the extreme level locks on
+    ASSERT_EQ(SelectedName(), "StartNewGame");
+    press("buttonSouth");
+    ASSERT_TRUE(Started());
+    game.Frames(30);
+    press("buttonSouth");
+    ASSERT_TRUE(game.RunUntil([&] { return OpenWindows().empty(); }, 300)) << "continue";
+
+    Gameplay::LevelLogic::Instance->GetPlayer()->CatchPlayer(3);
+    ASSERT_TRUE(game.RunUntil([&] { return OpenWindows() == std::vector<std::string>{"GameFail"}; }, 900));
+    game.Frames(30);
+    press("buttonSouth");
+    EXPECT_TRUE(game.RunUntil([&] { return game.SceneIsActive("MainMenu"); }));
 }
 
 }  // namespace
