@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/BindableMethods.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/framework/components/SceneUtilityTypes.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/infrastructure/GlobalInstaller.h"
 #include "game/framework/infrastructure/LevelInstaller.h"
@@ -131,6 +132,7 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     Quorvane::UI::RegisterScreenViewTypes(types);
     Quorvane::UI::RegisterMenuTypes(types);
     Quorvane::UI::RegisterHelperTypes(types);
+    Quorvane::Tools::RegisterSceneUtilityTypes(types);
     types.Component<Quorvane::UI::LoadingScreen>("LoadingScreen");
     types.Component<Quorvane::UI::OnScreenPointerController>("OnScreenPointerController");
     types.Component<Quorvane::UI::OnScreenPointerObject>("OnScreenPointerObject");
