@@ -14,7 +14,9 @@ int AnimationCurve::AddKey(float time, float value) {
                                         [](const CurveKey& key, float t) { return key.time < t; });
     if (place != keys.end() && place->time == time)
         return -1;
-    return static_cast<int>(keys.insert(place, CurveKey{time, value}) - keys.begin());
+    const auto index = place - keys.begin();
+    keys.insert(place, CurveKey{time, value});
+    return static_cast<int>(index);
 }
 
 float AnimationCurve::Evaluate(float time) const {
