@@ -17,6 +17,16 @@ public:
     // The processor's own description ("model name" of /proc/cpuinfo), else the machine type.
     static std::string ProcessorType();
     static void SetProcessorType(std::string text);
+
+    // A stable identifier of this machine for this game: 32 lower-case hex digits, the same on every
+    // run. It is an application-specific keyed hash (HMAC-SHA-256) of the system's machine id
+    // (/etc/machine-id, else /var/lib/dbus/machine-id), so the machine id itself is never given
+    // out; kUnsupportedIdentifier where the system has none. Read once.
+    static constexpr const char* kUnsupportedIdentifier = "n/a";
+    static std::string DeviceUniqueIdentifier();
+    static void SetDeviceUniqueIdentifier(std::string identifier);
+    // The keyed hash behind it, for a machine id given as text (exposed for tests).
+    static std::string IdentifierFromMachineId(const std::string& machineId);
 };
 
 }  // namespace engine::platform

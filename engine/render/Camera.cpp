@@ -57,6 +57,17 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
     return {(ndc.x * 0.5f + 0.5f) * screen.x, (ndc.y * 0.5f + 0.5f) * screen.y, depth};
 }
 
+Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
+    const glm::vec2 size{static_cast<float>(std::max(platform::Screen::Width(), 1)),
+                         static_cast<float>(std::max(platform::Screen::Height(), 1))};
+    const glm::vec2 ndc = screen / size * 2.0f - 1.0f;
+    const glm::mat4 clipToWorld = glm::inverse(ProjectionMatrix() * ViewMatrix());
+    const glm::vec4 nearPoint = clipToWorld * glm::vec4(ndc, -1.0f, 1.0f);
+    const glm::vec4 farPoint = clipToWorld * glm::vec4(ndc, 1.0f, 1.0f);
+    const glm::vec3 origin = glm::vec3(nearPoint) / nearPoint.w;
+    return Ray{origin, glm::normalize(glm::vec3(farPoint) / farPoint.w - origin)};
+}
+
 void Camera::OnEnable() {
     EnabledList<Camera>::Add(*this);
 }

@@ -14,6 +14,13 @@ namespace engine::render {
 // all (it keeps what the cameras below drew and only starts a fresh depth, as a held-item view does).
 enum class CameraClearFlags { Skybox, SolidColor, Depth };
 
+// A half-line in world space: where it starts and the unit direction it goes in.
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, -1.0f};
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // A perspective view of the world through its object: it looks down the object's forward (-z) with
 // y up, over the whole screen.
 class Camera final : public Component {
@@ -41,6 +48,9 @@ public:
     // A world point in screen pixels, from the bottom-left corner, with z the distance in front of
     // the camera along its forward (negative behind it).
     glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    // The ray from the near clip plane through a screen point (pixels from the bottom left), the
+    // inverse of WorldToScreenPoint: every point on it shows at that screen point.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
 
     void OnEnable() override;
     void OnDisable() override;

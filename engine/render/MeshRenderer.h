@@ -18,6 +18,14 @@ namespace engine::render {
 // floors of any size share one plank width), or that many times across each face.
 enum class TextureTiling { PerUnit, PerFace };
 
+// Values for one renderer alone that stand over its shared ones while set: what
+// MeshRenderer::SetPropertyBlock takes. An empty block overrides nothing.
+struct MaterialPropertyBlock {
+    std::optional<glm::vec4> color;
+    std::optional<glm::vec4> emission;
+    bool IsEmpty() const { return !color && !emission; }
+};
+
 // Draws one primitive mesh in a colour on its local box (centre and size), placed by its object. Cameras cull
 // it by its object's layer; the rendering-layer mask is a separate set of bits for effects that pick
 // renderers. An optional texture (a resource path of a PNG) is multiplied into the colour; the
@@ -41,6 +49,15 @@ public:
     void SetEmissionOverride(const glm::vec4& override) { _emissionOverride = override; }
     void ClearEmissionOverride() { _emissionOverride.reset(); }
     glm::vec4 DrawnEmission() const { return _emissionOverride.value_or(emission); }
+    // Both overrides at once: the block's values replace them, an empty block clears them.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) {
+        _colorOverride = block.color;
+        _emissionOverride = block.emission;
+        _hasPropertyBlock = true;
+    }
+    MaterialPropertyBlock GetPropertyBlock() const { return {_colorOverride, _emissionOverride}; }
+    // Whether a block was ever given, empty or not.
+    bool HasPropertyBlock() const { return _hasPropertyBlock; }
 
     // Enabled mesh renderers in the order they were enabled, so a frame need not search the world.
     static const std::vector<MeshRenderer*>& AllEnabled() { return EnabledList<MeshRenderer>::All(); }
@@ -62,6 +79,7 @@ public:
 private:
     std::optional<glm::vec4> _colorOverride;
     std::optional<glm::vec4> _emissionOverride;
+    bool _hasPropertyBlock = false;
 };
 
 }  // namespace engine::render

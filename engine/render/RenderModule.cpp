@@ -5,6 +5,7 @@
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine::render {
 
@@ -21,6 +22,8 @@ RenderModule::~RenderModule() {
 }
 
 void RenderModule::OnRender() {
+    // The interface's layout pass: what was marked for a rebuild is laid out before it is drawn.
+    ui::LayoutRebuilder::RunPending();
     if (const data::Resources* resources = _engine.Service<data::Resources>(); resources && !_textures)
         _textures = std::make_unique<TextureLibrary>(resources->AssetRoot());
     if (!_backend->WantsFrames()) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/platform/Screen.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -26,13 +27,15 @@ std::optional<AnchorRange> SafeAreaAnchors(const platform::PixelRect& safeArea, 
 // zero. Put it on an element inside a canvas (a canvas's own rectangle always covers the screen). It
 // fits at creation and again whenever the safe area or the parent rectangle changes (a rotation, a
 // resized window).
-class SafeArea final : public Component {
+class SafeArea final : public Component, public ILayoutController {
 public:
     void OnCreate() override;
     void OnLateUpdate() override;
 
     // Fits now.
     void Apply();
+    // A layout rebuild fits it at once.
+    void SetLayout() override { Apply(); }
 
 private:
     Rect ParentArea(const RectTransform& rect) const;

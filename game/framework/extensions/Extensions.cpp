@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Pellrune::Tools::Extensions {
 
@@ -15,6 +16,19 @@ void Extensions::DestroyChildren(engine::Transform& transform) {
     // Destruction is deferred, so the child list stays as it is while we walk it.
     for (engine::Transform* child : transform.Children())
         transform.GetWorld().Destroy(child->GetGameObject());
+}
+
+void Extensions::RefreshLayout(engine::ui::RectTransform& rect, bool hard) {
+    if (hard)
+        engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    else
+        engine::ui::LayoutRebuilder::MarkLayoutForRebuild(rect);
+}
+
+void Extensions::SetColorAlpha(engine::ui::Graphic& graphic, float alpha) {
+    glm::vec4 color = graphic.Color();
+    color.a = alpha;
+    graphic.SetColor(color);
 }
 
 }  // namespace Pellrune::Tools::Extensions

@@ -1,8 +1,12 @@
 #include "game/framework/tools/MyUtils.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectSpace.h"
 #include "game/framework/tools/CoroutineRunner.h"
 #include "game/framework/tools/TimeMediator.h"
 
@@ -20,6 +24,12 @@ engine::Routine WaitThenCall(float time, std::function<void()> onCallback, Times
 }
 
 }  // namespace
+
+engine::render::Camera* MyUtils::Camera() {
+    if (!_camera)
+        _camera = engine::render::Camera::Main();
+    return _camera.Get();
+}
 
 std::string MyUtils::GetActiveSceneName() {
     if (!engine::Engine::Exists())
@@ -39,7 +49,7 @@ bool MyUtils::IsPointerOnUIObject(const glm::vec2& screenPosition) {
     engine::ui::EventSystem* const eventSystem = engine::ui::EventSystem::Current();
     if (!eventSystem)
         return false;
-    if (!_clickData)
+    if (!_clickData || !_clickData->GetEventSystem())
         _clickData.emplace(*eventSystem);
     _clickData->position = screenPosition;
     eventSystem->RaycastAll(*_clickData, _results);
@@ -48,6 +58,24 @@ bool MyUtils::IsPointerOnUIObject(const glm::vec2& screenPosition) {
 
 bool MyUtils::IsOnButtonClick(const engine::ui::PointerEventData& pointerEvent) {
     return pointerEvent.button == engine::ui::PointerButton::Left;
+}
+
+glm::vec2 MyUtils::GetWorldPositionOfCanvasElement(const engine::ui::RectTransform& rect) {
+    const glm::vec2 screenPoint = engine::ui::LocalToScreenPoint(rect, glm::vec2(0.0f));
+    const engine::Transform& transform = rect.GetTransform();
+    const glm::vec3 planePoint = transform.Position();
+    const glm::vec3 normal = transform.Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+    engine::render::Ray ray{glm::vec3(screenPoint, planePoint.z + 100.0f), glm::vec3(0.0f, 0.0f, -1.0f)};
+    if (const engine::render::Camera* camera = Camera())
+        ray = camera->ScreenPointToRay(screenPoint);
+    const float facing = glm::dot(normal, ray.direction);
+    if (std::fabs(facing) < 1e-6f)
+        return glm::vec2(0.0f);
+    const float distance = glm::dot(normal, planePoint - ray.origin) / facing;
+    if (distance < 0.0f)
+        return glm::vec2(0.0f);
+    const glm::vec3 world = ray.GetPoint(distance);
+    return {world.x, world.y};
 }
 
 bool MyUtils::IsSceneLoaded(std::string_view name) {

@@ -14,6 +14,10 @@ void HealthBarDrawer::OnCreate() {
 
 void HealthBarDrawer::OnUpdate() {
     engine::Transform& transform = GetTransform();
+    // Held weakly: once the camera found is gone (a level reload makes the player's anew), the main
+    // camera of the moment takes its place.
+    if (!_mainCamera)
+        _mainCamera = engine::render::Camera::Main();
     if (const engine::render::Camera* camera = _mainCamera.Get()) {
         const glm::vec3 away = transform.Position() - camera->GetTransform().Position();
         transform.SetRotation(Gameplay::Enemies::LookRotationOr(away, transform.Rotation()));

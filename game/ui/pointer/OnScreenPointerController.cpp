@@ -8,4 +8,10 @@ void OnScreenPointerController::OnCreate() {
         m_playerCamera = engine::render::Camera::Main();
 }
 
+engine::render::Camera* OnScreenPointerController::playerCamera() const {
+    if (!m_playerCamera)
+        m_playerCamera = engine::render::Camera::Main();
+    return m_playerCamera.Get();
+}
+
 }  // namespace Quorvane::UI

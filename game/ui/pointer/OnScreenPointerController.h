@@ -16,7 +16,9 @@ public:
 
     void OnCreate() override;
 
-    engine::render::Camera* playerCamera() const { return m_playerCamera.Get(); }
+    // The camera set in the scene, else the main camera; held weakly, so once it is gone the main
+    // camera of the moment is looked up and kept in its place.
+    engine::render::Camera* playerCamera() const;
     engine::ui::RectTransform* uiContainerOfPointers() const { return m_uiContainerOfPointers.Get(); }
 
     static void Describe(engine::data::Fields<OnScreenPointerController>& fields) {
@@ -25,7 +27,7 @@ public:
     }
 
 private:
-    engine::Handle<engine::render::Camera> m_playerCamera;
+    mutable engine::Handle<engine::render::Camera> m_playerCamera;
     engine::Handle<engine::ui::RectTransform> m_uiContainerOfPointers;
 };
 

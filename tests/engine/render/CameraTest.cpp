@@ -68,4 +68,19 @@ TEST(RendererBoxTest, AMeshIsDrawnOnItsLocalBox) {
     engine.Shutdown();
 }
 
+TEST_F(CameraTest, AScreenPointsRayMeetsEveryWorldPointShownThere) {
+    engine::Transform& transform = mainCamera->GetTransform();
+    transform.SetPosition({1, 2, 3});
+    transform.SetRotation(glm::quat(glm::radians(glm::vec3(-20.0f, 35.0f, 10.0f))));
+    const glm::vec3 world{4.0f, -1.0f, -6.0f};
+    const glm::vec3 screen = mainCamera->WorldToScreenPoint(world);
+    const render::Ray ray = mainCamera->ScreenPointToRay({screen.x, screen.y});
+    EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(ray.origin - transform.Position(), transform.Forward()), mainCamera->nearClipPlane, 1e-3f)
+        << "from the near clip plane";
+    const float along = glm::dot(world - ray.origin, ray.direction);
+    EXPECT_GT(along, 0.0f);
+    EXPECT_NEAR(glm::distance(ray.GetPoint(along), world), 0.0f, 1e-3f);
+}
+
 }  // namespace

@@ -7,6 +7,10 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "game/framework/extensions/ComponentExtensions.h"
 #include "game/framework/extensions/Extensions.h"
 
@@ -107,6 +111,38 @@ TEST_F(ExtensionsSceneTest, ActivateUnderAnInactiveParentLeavesTheObjectHidden) 
     ComponentExtensions::Activate(*child.GetComponent<Probe>());
     EXPECT_TRUE(child.ActiveSelf());
     EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+// Notes each layout it is asked for.
+class LayoutProbe final : public engine::Component, public engine::ui::ILayoutController {
+public:
+    explicit LayoutProbe(int& layouts) : _layouts(layouts) {}
+    void SetLayout() override { ++_layouts; }
+
+private:
+    int& _layouts;
+};
+
+TEST_F(ExtensionsSceneTest, RefreshLayoutLaysOutAtOnceWhenHardElseAtTheLayoutPass) {
+    engine::GameObject& panel = Make("panel");
+    auto& rect = panel.AddComponent<engine::ui::RectTransform>();
+    int layouts = 0;
+    panel.AddComponent<LayoutProbe>(layouts);
+    Extensions::RefreshLayout(rect, true);
+    EXPECT_EQ(layouts, 1);
+    Extensions::RefreshLayout(rect, false);
+    EXPECT_EQ(layouts, 1);
+    engine::ui::LayoutRebuilder::RunPending();
+    EXPECT_EQ(layouts, 2);
+}
+
+TEST_F(ExtensionsSceneTest, SetColorAlphaAndFadeKeepTheColourAndReplaceTheAlpha) {
+    auto& image = Make("image").AddComponent<engine::ui::Image>();
+    image.SetColor({0.25f, 0.5f, 0.75f, 1.0f});
+    Extensions::SetColorAlpha(image, 0.4f);
+    EXPECT_EQ(image.Color(), glm::vec4(0.25f, 0.5f, 0.75f, 0.4f));
+    Extensions::Fade(image, 0.0f);
+    EXPECT_EQ(image.Color(), glm::vec4(0.25f, 0.5f, 0.75f, 0.0f));
 }
 
 TEST(ExtensionsTryGetKeyTest, FindsTheFirstKeyInEnumerationOrder) {

@@ -6,6 +6,11 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectSpace.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/tools/MyUtils.h"
 
@@ -115,6 +120,61 @@ TEST_F(MyUtilsPointerTest, ReusesOnePointerRecordBoundWhenItWasMade) {
     EXPECT_EQ(raycaster.records[0], raycaster.records[1]);
     EXPECT_EQ(raycaster.boundTo[1], bound) << "the record is not made again for the new event system";
     EXPECT_EQ(raycaster.positions, (std::vector<glm::vec2>{{1.0f, 2.0f}, {3.0f, 4.0f}}));
+}
+
+TEST_F(MyUtilsPointerTest, ANewEventSystemTakesTheRecordOnceTheBoundOneIsGone) {
+    EventSystem& first = MakeEventSystem("First");
+    MyUtils::IsPointerOnUIObject({1.0f, 2.0f});
+    world.Destroy(first.GetGameObject());
+    engine.Frame(0.02f);
+    EXPECT_FALSE(MyUtils::IsPointerOnUIObject({1.0f, 2.0f}));
+
+    EventSystem& second = MakeEventSystem("Second");
+    raycaster.hits.push_back(TransparentImage());
+    EXPECT_TRUE(MyUtils::IsPointerOnUIObject({3.0f, 4.0f}));
+    EXPECT_EQ(raycaster.boundTo.back(), &second);
+}
+
+// An element of a screen-wide canvas whose pivot shows at a screen point, on the plane z = 0.
+class MyUtilsCanvasTest : public ::testing::Test {
+protected:
+    engine::Engine engine;
+    engine::World& world = engine.GetWorld();
+
+    engine::ui::RectTransform& ElementAt(const glm::vec2& screenPoint) {
+        engine::GameObject& canvas = world.CreateObject("Canvas");
+        canvas.AddComponent<engine::ui::RectTransform>();
+        canvas.AddComponent<engine::ui::Canvas>();
+        auto& rect = world.CreateObject("Element", &canvas.GetTransform()).AddComponent<engine::ui::RectTransform>();
+        engine::ui::PlacePivotAt(rect, screenPoint);
+        return rect;
+    }
+    engine::render::Camera& MainCamera(const glm::vec3& position, const glm::vec3& degrees) {
+        engine::GameObject& object = world.CreateObject("Main Camera");
+        object.SetTag("MainCamera");
+        object.GetTransform().SetPosition(position);
+        object.GetTransform().SetRotation(glm::quat(glm::radians(degrees)));
+        return object.AddComponent<engine::render::Camera>();
+    }
+};
+
+TEST_F(MyUtilsCanvasTest, TheElementsScreenPointIsCastFromTheMainCameraOntoItsPlane) {
+    engine::render::Camera& camera = MainCamera({1, -2, 10}, {0, 10, 0});
+    const glm::vec3 shown = camera.WorldToScreenPoint({3.5f, 0.25f, 0.0f});
+    const glm::vec2 world = MyUtils::GetWorldPositionOfCanvasElement(ElementAt({shown.x, shown.y}));
+    EXPECT_NEAR(world.x, 3.5f, 1e-3f);
+    EXPECT_NEAR(world.y, 0.25f, 1e-3f);
+}
+
+TEST_F(MyUtilsCanvasTest, WithoutACameraTheScreenPointItselfAndAMissIsZero) {
+    engine::ui::RectTransform& rect = ElementAt({300.0f, 200.0f});
+    glm::vec2 world = MyUtils::GetWorldPositionOfCanvasElement(rect);
+    EXPECT_NEAR(world.x, 300.0f, 1e-3f);
+    EXPECT_NEAR(world.y, 200.0f, 1e-3f);
+
+    MainCamera({0, 0, 10}, {0, 180, 0});  // looks away from the plane
+    world = MyUtils::GetWorldPositionOfCanvasElement(rect);
+    EXPECT_EQ(world, glm::vec2(0.0f));
 }
 
 TEST(MyUtilsButtonTest, OnlyTheLeftButtonIsAClick) {
