@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/EnabledList.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 
@@ -40,7 +41,14 @@ public:
     // The same for the emission colour.
     void SetEmissionOverride(const glm::vec4& override) { _emissionOverride = override; }
     void ClearEmissionOverride() { _emissionOverride.reset(); }
-    glm::vec4 DrawnEmission() const { return _emissionOverride.value_or(emission); }
+    // The emission drawn: the block's emission colour, else the override, else the shared value;
+    // times the block's emission intensity when it has one.
+    glm::vec4 DrawnEmission() const;
+
+    // This renderer's own shader property values (empty until set); a change is a copy read, changed
+    // and written back, so the shared fields stay untouched.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
 
     // Enabled mesh renderers in the order they were enabled, so a frame need not search the world.
     static const std::vector<MeshRenderer*>& AllEnabled() { return EnabledList<MeshRenderer>::All(); }
@@ -62,6 +70,7 @@ public:
 private:
     std::optional<glm::vec4> _colorOverride;
     std::optional<glm::vec4> _emissionOverride;
+    MaterialPropertyBlock _propertyBlock;
 };
 
 }  // namespace engine::render
