@@ -37,7 +37,7 @@ INNER = 0.2  # interior wall thickness
 OUTER = 0.3  # exterior wall thickness
 DOOR_W, DOOR_H = 1.1, 2.2
 # The doorway from the living room to the mystic room (sub-scene "Mystic_Room"), in the east wall.
-MYSTIC_DOORWAY_Z, MYSTIC_DOORWAY_W, MYSTIC_DOORWAY_H = 4.95, 1.0, 2.1
+MYSTIC_DOORWAY_Z, MYSTIC_DOORWAY_W, MYSTIC_DOORWAY_H = 4.9, DOOR_W, DOOR_H
 
 # name: (floor top, ceiling underside)
 STOREYS = {
@@ -1690,22 +1690,6 @@ def garland_objects():
     return [lights]
 
 
-# The sequences' components; a scene naming a type the game does not register fails to load, so they
-# stay out of the scenes until the game has them.
-SEQUENCE_TYPES = {"Tutorial", "SubLevelLoader", "LightsFuse", "MysticRoom", "GirlInWell"}
-SEQUENCES_REGISTERED = False
-
-
-def without_unregistered(objects):
-    if SEQUENCES_REGISTERED:
-        return objects
-    for obj in objects:
-        if "components" in obj:
-            obj["components"] = [c for c in obj["components"] if c["type"] not in SEQUENCE_TYPES]
-        without_unregistered(obj.get("children", []))
-    return objects
-
-
 def touch_controls():
     # The on-screen stick and buttons; they switch themselves off unless the player plays by touch.
     return {"name": "TouchControls", "template": "UI/TouchControls"}
@@ -1744,10 +1728,9 @@ def main():
     objects = level_objects(lamps) + interface + [items] + placement_objects() + [house, stashes, handlers] + \
         world + markers + [{"name": "Props", "children": props}] + house_pursuers.objects() + \
         tutorial_objects() + garland_objects() + [touch_controls()]
-    objects = without_unregistered(objects)
     outputs = {target: dump({"objects": objects})}
     for name, scene in make_subscenes.scenes().items():
-        outputs[target.parent / name] = dump({"objects": without_unregistered(scene["objects"])})
+        outputs[target.parent / name] = dump(scene)
     for relative, value in well_girl.files().items():
         outputs[root / "assets" / "Resources" / relative] = dump(value)
     if "--check" in sys.argv:

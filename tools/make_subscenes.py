@@ -214,7 +214,7 @@ def outside_scene():
 
 # ---------------------------------------------------------------------------------------------------
 # Mystic_Room: the room behind the fireplace, in the corner east of the living room and south of the
-# garage. Its door stands in the living room's east doorway; the plinth by it takes the black cat.
+# garage. Its door stands in the living room's east doorway; the ledge by it takes the black cat.
 # Once the cat is placed the door opens; the player who steps in is shut in until the fuse box on the
 # east wall has its fuse (which lies on the altar inside, out of reach from the doorway).
 
@@ -240,10 +240,10 @@ def mystic_shell():
         H.box("Wall_East", (x1 + 0.15, MYSTIC_CEILING / 2, cz), (0.3, MYSTIC_CEILING, d + 0.3), MYSTIC_WALL,
               texture="Plaster"),
         # The living room's wall seen from inside: a lining over the house's east wall.
-        H.box("Lining_West_North", (x0 + 0.01, MYSTIC_CEILING / 2, (z0 + H.MYSTIC_DOORWAY_Z - 0.5) / 2),
-              (0.02, MYSTIC_CEILING, H.MYSTIC_DOORWAY_Z - 0.5 - z0), MYSTIC_WALL, solid=False),
-        H.box("Lining_West_South", (x0 + 0.01, MYSTIC_CEILING / 2, (z1 + H.MYSTIC_DOORWAY_Z + 0.5) / 2),
-              (0.02, MYSTIC_CEILING, z1 - H.MYSTIC_DOORWAY_Z - 0.5), MYSTIC_WALL, solid=False),
+        H.box("Lining_West_North", (x0 + 0.01, MYSTIC_CEILING / 2, (z0 + H.MYSTIC_DOORWAY_Z - H.MYSTIC_DOORWAY_W / 2) / 2),
+              (0.02, MYSTIC_CEILING, H.MYSTIC_DOORWAY_Z - H.MYSTIC_DOORWAY_W / 2 - z0), MYSTIC_WALL, solid=False),
+        H.box("Lining_West_South", (x0 + 0.01, MYSTIC_CEILING / 2, (z1 + H.MYSTIC_DOORWAY_Z + H.MYSTIC_DOORWAY_W / 2) / 2),
+              (0.02, MYSTIC_CEILING, z1 - H.MYSTIC_DOORWAY_Z - H.MYSTIC_DOORWAY_W / 2), MYSTIC_WALL, solid=False),
     ]
 
 
@@ -283,13 +283,14 @@ def door_feedback(name, yaw, duration, sound):
 
 
 def plinth():
-    """The lock: an empty plinth in the living room by the door; the black cat sits on it."""
+    """The lock: a ledge in the living room's wall south of the door; the black cat sits on it. It
+    stands out of the wall no further than the jamb, so that the doorway stays open to the pursuers."""
     name = "Handler_MysticRoom_Lock"
     fields = H.handler_fields("PutToInstalledViewItemInstaller", "MysticalCat", "MysticPlinth", "mystic_room")
     fields.update(H.Handlers.kind_fields("PutToInstalledViewItemInstaller", name))
     look = H.Handlers().build_ItemInstaller(name, "MysticalCat", keep_item=True)
-    return [H.box("Plinth", (7.55, 0.45, 5.65), (0.4, 0.9, 0.4), (0.2, 0.2, 0.22), texture="Metal"),
-            handler_object(name, "PutToInstalledViewItemInstaller", fields, look, (7.55, 1.02, 5.65), -90)]
+    return [H.drawn("Ledge", (7.8, 0.99, 5.72), (0.12, 0.04, 0.22), (0.2, 0.2, 0.22)),
+            handler_object(name, "PutToInstalledViewItemInstaller", fields, look, (7.78, 1.13, 5.72), -90)]
 
 
 def fuse_box():

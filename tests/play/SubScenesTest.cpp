@@ -41,7 +41,7 @@ protected:
 
 TEST_P(SubScenesTest, ItsFloorJoinsThePursuersMeshWhenAddedAndLeavesItWhenRemoved) {
     const SubScene& scene = GetParam();
-    auto* nav = game.Engine().GetService<engine::nav::NavModule>();
+    auto* nav = game.Engine().Service<engine::nav::NavModule>();
     ASSERT_NE(nav, nullptr);
     EXPECT_GT(glm::distance(Reach(scene.from, scene.to), scene.to), 1.0f) << "not there before the load";
 
