@@ -1,4 +1,4 @@
-// One whole game on a first run: started from the menu's start, through the tutorial, out into the
+// One whole game on a first run: started by the menu's start button, through the tutorial, out into the
 // yard and into the mystic room's doorway on the way, and out of the house by the car.
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include "engine/platform/PreferenceStore.h"
 #include "game/framework/scenes/SubSceneLoader.h"
+#include "game/framework/states/GameLoopState.h"
 #include "game/level/doors/Door.h"
 #include "game/level/mechanisms/EscapeConstructor.h"
 #include "game/ui/windows/WindowBase.h"
@@ -15,11 +16,23 @@
 namespace play_test {
 namespace {
 
+using Quorvane::Infrastructure::States::GameLoopState;
+
 class WholeGameTest : public HouseFixture {
 protected:
-    // The normal level, chosen in the menu; the pursuers are switched off so that no catch cuts the
-    // errands short.
-    WholeGameTest() : HouseFixture(Choice{2}) { SwitchOffPursuers(game); }
+    // The normal level chosen in the menu, the game left again at once (the tutorial untouched: still a
+    // first run), and the game played here started by the menu's start button, as a player starts one.
+    // The pursuers are switched off so that no catch cuts the errands short.
+    WholeGameTest() : HouseFixture(Choice{2}) {
+        EXPECT_TRUE(ExitToMainMenu(game));
+        EXPECT_TRUE(CurtainGone(game));
+        engine::GameObject* start = FindInActiveScene(game, "MainMenu/StartNewGame");
+        EXPECT_NE(start, nullptr);
+        if (start)
+            Click(*start);
+        EXPECT_TRUE(game.RunUntil([&] { return IsCurrent<GameLoopState>(game); }));
+        Settle(false);
+    }
     ~WholeGameTest() override { Quorvane::Stable::SceneManagement::SubSceneLoader::UnloadAllSubScenes(); }
 
     bool Shown(const std::string& marker) { return Find("Tutorial/" + marker)->ActiveSelf(); }
