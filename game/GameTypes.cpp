@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/BindableMethods.h"
 #include "game/enemies/EnemyTypes.h"
+#include "game/enemies/well/WellTypes.h"
 #include "game/framework/components/SceneUtilityTypes.h"
 #include "game/framework/infrastructure/GameLogic.h"
 #include "game/framework/infrastructure/GlobalInstaller.h"
@@ -30,6 +31,7 @@
 #include "game/level/props/FallingObject.h"
 #include "game/level/props/FallingObjectPlaceholder.h"
 #include "game/level/props/PushCaller.h"
+#include "game/level/sequences/SequenceTypes.h"
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraFollower.h"
 #include "game/player/FPSController.h"
@@ -113,6 +115,7 @@ void RegisterLevel(engine::data::TypeRegistry& types) {
     RegisterItemTypes(types);
     RegisterMechanismTypes(types);
     RegisterWorldObjectTypes(types);
+    RegisterSequenceTypes(types);
     types.Component<EnvironmentCustomizer>("EnvironmentCustomizer");
     engine::di::RegisterInjection<&LevelLogic::Construct>();
     engine::di::RegisterInjection<&EnvironmentCustomizer::Construct>();
@@ -151,6 +154,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     RegisterLevel(types);
     RegisterLevelProps(types);
     Quorvane::Gameplay::Enemies::RegisterEnemyTypes(types);
+    Quorvane::Gameplay::Enemies::RegisterWellTypes(types);
     RegisterUI(types);
 }
 

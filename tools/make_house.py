@@ -15,6 +15,9 @@ the dark mode, which switches the level light off, also darkens the house.
 
 Coordinates: metres, y up, north is -z, east is +x. The front door is in the south wall of the hall;
 the player starts in the hall facing north. docs/house.md is the map of what this writes.
+
+It also writes the level's two sub-scenes (tools/make_subscenes.py: Outside.json, Mystic_Room.json)
+and the clips and controller of the girl in the well (tools/well_girl.py); `--check` covers them all.
 """
 
 import json
@@ -24,6 +27,8 @@ import sys
 from pathlib import Path
 
 import house_pursuers
+import make_subscenes
+import well_girl
 
 FLOOR_LAYER = 22
 DEFAULT_LAYER = 0
@@ -31,6 +36,8 @@ SLAB = 0.2  # floor/ceiling slab thickness; its upper half is the floor, its low
 INNER = 0.2  # interior wall thickness
 OUTER = 0.3  # exterior wall thickness
 DOOR_W, DOOR_H = 1.1, 2.2
+# The doorway from the living room to the mystic room (sub-scene "Mystic_Room"), in the east wall.
+MYSTIC_DOORWAY_Z, MYSTIC_DOORWAY_W, MYSTIC_DOORWAY_H = 4.9, DOOR_W, DOOR_H
 
 # name: (floor top, ceiling underside)
 STOREYS = {
@@ -98,7 +105,8 @@ WALLS = [
     ("Ground", "z", 1.5, -8, -2, ("Cellarway", "Bathroom"), []),
     ("Ground", "z", 0, 2, 8, ("Garage", "LivingRoom"), []),
     ("Ground", "z", 0, 8, 10, ("Garage", None), []),
-    ("Ground", "x", -8, -6, -1, (None, "Kitchen"), [window(-3.5, "Window_Kitchen_West")]),
+    ("Ground", "x", -8, -6, -1, (None, "Kitchen"), [door(-4.55, "Doorway_Back"),
+                                                    window(-2.75, "Window_Kitchen_West", width=0.9)]),
     ("Ground", "x", -8, -1, 1.5, (None, "Cellarway"), []),
     ("Ground", "x", -8, 1.5, 6, (None, "Bathroom"), []),
     ("Ground", "x", -2, -6, -1, ("Kitchen", "Hall"), [door(-3.5, "Doorway_Kitchen_Hall")]),
@@ -106,7 +114,9 @@ WALLS = [
     ("Ground", "x", -2, 1.5, 6, ("Bathroom", "Hall"), [door(3.75, "Doorway_Bathroom_Hall")]),
     ("Ground", "x", 2, -6, 0, ("Hall", "Garage"), [door(-4.5, "Doorway_Garage_Hall")]),
     ("Ground", "x", 2, 0, 6, ("Hall", "LivingRoom"), [door(4.5, "Doorway_LivingRoom_Hall", width=1.4)]),
-    ("Ground", "x", 8, 0, 6, ("LivingRoom", None), [window(1.2, "Window_LivingRoom_East", width=1.2)]),
+    ("Ground", "x", 8, 0, 6, ("LivingRoom", None), [window(1.2, "Window_LivingRoom_East", width=1.2),
+                                                    door(MYSTIC_DOORWAY_Z, "Doorway_MysticRoom",
+                                                         width=MYSTIC_DOORWAY_W, height=MYSTIC_DOORWAY_H)]),
     ("Ground", "x", 10, -6, 0, ("Garage", None), [door(-3, "Doorway_GarageShutter", width=3.0, height=2.4)]),
     # Upper floor
     ("Upper", "z", -6, -8, -2, (None, "Bedroom1"), [window(-5, "Window_Bedroom1")]),
@@ -365,8 +375,14 @@ MARKERS = [
     (H, "Handler_SecretDoor_Skull", "BasementStorage", -2.3, 1.3, 2.2),
     (H, "Handler_SecretDoor_Candle", "BasementStorage", -2.3, 1.3, 5.3),
     (H, "Handler_Fireplace", "LivingRoom", 7.15, 0.4, 3.0),
+    # The first-run tutorial's mouse trap by the start, and its padlock on the kitchen's back door.
+    (H, "Handler_MouseTrap", "Hall", -1.4, 0.0, 2.4),
+    (H, "Handler_BackDoor_Padlock", "Kitchen", -7.8, 1.1, -3.85),
+    # The socket of the garlands' fuse, on the living room's north wall.
+    (H, "Handler_Garland_Fuse", "LivingRoom", 6.8, 1.3, 0.16),
     # Doors: each in its doorway; the front door is shut by a placeholder until the door comes.
     ("Doors", "Door_Front", "Hall", 0.0, 0.0, 6.0),
+    ("Doors", "Door_Back", "Kitchen", -8.0, 0.0, -4.55),
     ("Doors", "Door_Kitchen", "Hall", -2.0, 0.0, -3.5),
     ("Doors", "Door_Dungeon", "Hall", -2.0, 0.0, 0.25),
     ("Doors", "Door_Bathroom", "Hall", -2.0, 0.0, 3.75),
@@ -388,12 +404,6 @@ MARKERS = [
     ("Mechanisms", "Mechanism_Car", "Garage", 6.2, 0.0, -3.0),
     ("Mechanisms", "Mechanism_Bath", "Bathroom", -7.2, 0.0, 4.0),
     ("Mechanisms", "Mechanism_SecretDoor", "BasementStorage", -2.2, 0.0, 3.75),
-    # Sub-scene triggers: the fireplace opens the way to the mystic room, the front door to the yard.
-    ("SubScenes", "SubScene_MysticRoom", "LivingRoom", 7.0, 0.0, 3.0),
-    ("SubScenes", "SubScene_Outside", "Hall", 0.0, 0.0, 6.6),
-    # The yard is a later sub-scene; its well stands north-west of the house.
-    ("Outside", "Well", None, -12.0, 0.0, -10.0),
-    ("Outside", "Mechanism_Well", None, -12.0, 0.0, -10.0),
 ]
 
 PLAYER_START = (0.0, 0.05, 4.6)  # in the hall, inside the front door, facing north up the hall
@@ -716,12 +726,7 @@ class House:
             groups.setdefault(group, []).append(empty(name, (x, y, z)))
         return [{"name": group, "children": children} for group, children in groups.items()]
 
-    def front_door_boards(self):
-        # The front door opens onto planks nailed across its frame from outside: the way out is the car.
-        boards = [box("Board_%d" % (i + 1), (0, 0.35 + 0.5 * i, 0), (1.5, 0.22, 0.05), (0.30, 0.22, 0.14),
-                      rotation=(0, 0, (-6, 4, -3, 5)[i]), texture="DarkWood") for i in range(4)]
-        boards.append(box("Backing", (0, 1.1, 0.04), (1.3, 2.2, 0.03), (0.05, 0.05, 0.05)))
-        self.add("Hall", empty("FrontDoor_Boards", (0, 0.0, 6.2), boards))
+    def garage_shutter(self):
         # The garage shutter is shut for good: the car leaves another way.
         shutter = [box("Shutter", (0, 1.2, 0), (0.1, 2.4, 3.0), (0.30, 0.31, 0.32), texture="Metal")]
         shutter += [box("Rib_%d" % (i + 1), (-0.07, 0.15 + 0.3 * i, 0), (0.03, 0.05, 3.0), (0.24, 0.25, 0.26),
@@ -746,7 +751,7 @@ class House:
         self.walls()
         self.stairs()
         self.furniture()
-        self.front_door_boards()
+        self.garage_shutter()
         lamps = self.lamps()
         areas = self.occlusion()
         house = {"name": "House", "children": [{"name": name, "components": [areas[name]], "children": objs}
@@ -773,6 +778,7 @@ RED = (0.70, 0.12, 0.10)
 GREEN = (0.15, 0.55, 0.20)
 BLUE = (0.15, 0.30, 0.75)
 HANDLE_WOOD = (0.45, 0.30, 0.16)
+ORANGE = (0.85, 0.42, 0.08)
 
 
 def shape(*parts):
@@ -853,18 +859,53 @@ ITEM_KINDS = {
     "Car_Water_Container": (CAR_SHAPES["Car_Water_Container"], "Middle", (0.18, 0.24, 0.12), (0, -0.05, 0),
                             (0, 0, 0)),
     "Car_Wheel": (CAR_SHAPES["Car_Wheel"], "Big", (0.2, 0.6, 0.6), (0, -0.15, -0.25), (0, 90, 0)),
+    "Brick": (shape(p("Block", (0, 0, 0), (0.22, 0.07, 0.1), (0.55, 0.24, 0.16))), "Small", (0.22, 0.07, 0.1),
+              (0, 0, 0), (0, 90, 0)),
+    "OrangeKey": (key_shape(ORANGE), "Small", (0.16, 0.06, 0.08), (0, 0, 0), (0, 90, 0)),
+    "ElectricFuse": (shape(p("Body", (0, 0, 0), (0.03, 0.04, 0.03), (0.85, 0.82, 0.72), "Cylinder", (0, 0, 90)),
+                           p("CapLeft", (-0.045, 0, 0), (0.018, 0.035, 0.035), BRASS),
+                           p("CapRight", (0.045, 0, 0), (0.018, 0.035, 0.035), BRASS)),
+                     "Small", (0.11, 0.05, 0.05), (0, 0, 0), (0, 90, 0)),
+    "MysticalCat": (shape(p("Body", (0, -0.03, 0), (0.09, 0.07, 0.09), BLACK, "Sphere"),
+                          p("Head", (0, 0.07, 0.02), (0.06, 0.05, 0.06), BLACK, "Sphere"),
+                          p("EarLeft", (-0.025, 0.105, 0.02), (0.015, 0.03, 0.01), BLACK),
+                          p("EarRight", (0.025, 0.105, 0.02), (0.015, 0.03, 0.01), BLACK),
+                          p("Eyes", (0, 0.075, 0.05), (0.04, 0.01, 0.01), (0.2, 0.5, 0.1)),
+                          p("Base", (0, -0.1, 0), (0.12, 0.02, 0.12), BRASS, "Cylinder")),
+                    "Small", (0.13, 0.24, 0.13), (0, 0, 0), (0, 180, 0)),
+    "VHSTape": (shape(p("Case", (0, 0, 0), (0.19, 0.025, 0.1), (0.05, 0.05, 0.05)),
+                      p("Label", (0, 0.013, 0), (0.12, 0.002, 0.05), PAPER)),
+                "Small", (0.19, 0.03, 0.1), (0, 0, 0), (-60, 0, 0)),
+    "Well_Handle": (shape(p("Arm", (0, 0, 0), (0.04, 0.3, 0.04), STEEL),
+                          p("Grip", (0.08, 0.14, 0), (0.16, 0.035, 0.035), HANDLE_WOOD, "Cylinder", (0, 0, 90))),
+                    "Middle", (0.2, 0.34, 0.06), (0, 0, 0), (0, 90, 0)),
+    "Well_Hook": (shape(p("Shank", (0, 0.05, 0), (0.02, 0.16, 0.02), STEEL),
+                        p("Bend", (0.03, -0.05, 0), (0.07, 0.02, 0.02), STEEL),
+                        p("Tip", (0.06, -0.02, 0), (0.02, 0.06, 0.02), STEEL)),
+                  "Small", (0.1, 0.2, 0.04), (0, 0, 0), (0, 0, 0)),
+    "Well_Frame": (shape(p("Beam", (0, 0, 0), (0.9, 0.07, 0.07), HANDLE_WOOD),
+                         p("Brace", (0, -0.08, 0), (0.5, 0.05, 0.05), (0.36, 0.24, 0.13))),
+                   "Big", (0.9, 0.16, 0.08), (0, -0.1, -0.2), (0, 90, 0)),
+    "Well_Drum": (shape(p("Roll", (0, 0, 0), (0.2, 0.25, 0.2), HANDLE_WOOD, "Cylinder", (0, 0, 90)),
+                        p("Rope", (0, 0, 0), (0.21, 0.12, 0.21), (0.55, 0.48, 0.3), "Cylinder", (0, 0, 90))),
+                  "Middle", (0.5, 0.22, 0.22), (0, -0.05, -0.1), (0, 90, 0)),
 }
 
 # Shuffled into the stashes at the start of every game.
 ITEMS = ["GreenKey", "BlueKey", "SafeCode", "Hacksaw", "Hammer", "Lighter", "DrainTap", "SecretDoor_Skull",
          "SecretDoor_Candle", "Car_Battery", "Car_CoolerRadiator", "Car_Fan", "Car_Seat", "Car_Water_Container",
-         "Car_Wheel"]
-# Fixed: (item, world position, rotation); shown by the handler that opens them up.
+         "Car_Wheel", "ElectricFuse", "MysticalCat"]
+# Fixed: (item, world position, rotation, shown from the start); the hidden ones are shown by the
+# handler that opens them up.
 FIXED_ITEMS = [
-    ("RedKey", (-7.4, 3.09, -0.6), (0, 30, 0)),  # in the bedroom's safe
-    ("Sledgehammer", (-5.6, -2.89, 5.3), (0, 40, 90)),  # in the second crate of the storage
+    ("RedKey", (-7.4, 3.09, -0.6), (0, 30, 0), False),  # in the bedroom's safe
+    ("Sledgehammer", (-5.6, -2.89, 5.3), (0, 40, 90), False),  # in the second crate of the storage
+    ("Brick", (0.45, 0.035, 3.3), (0, 20, 0), True),  # the tutorial's first pick-up, ahead of the start
+    ("OrangeKey", (-1.4, 0.03, 2.25), (0, 70, 0), False),  # under the mouse trap's bar
 ]
-FIXED_BY = {"RedKey": "Handler_Safe_Bedroom1", "Sledgehammer": "Handler_Crate_2"}
+FIXED_BY = {"RedKey": "Handler_Safe_Bedroom1", "Sledgehammer": "Handler_Crate_2", "OrangeKey": "Handler_MouseTrap"}
+# The keys that lead out into the yard: picking one up adds the sub-scene "Outside".
+OUTSIDE_KEYS = ["OrangeKey", "RedKey"]
 
 # Stash size classes by name; the rest are Middle.
 STASH_TYPES = {
@@ -937,6 +978,9 @@ HANDLERS = [
     ("Handler_Crate_3", "ItemBreaker", "Hammer", "Crate", ""),
     ("Handler_BreakableWall", "WallBreaker", "Sledgehammer", "BreakableWall", "cellar_wall"),
     ("Handler_Fireplace", "ItemViewChanger", "Lighter", "Fireplace", ""),
+    ("Handler_MouseTrap", "ItemViewChanger", "Brick", "MouseTrap", ""),
+    ("Handler_BackDoor_Padlock", "Padlock", "OrangeKey", "BackDoorPadlock", "back_door"),
+    ("Handler_Garland_Fuse", "ItemInstaller", "ElectricFuse", "GarlandFuse", ""),
     ("Handler_Bath_DrainTap", "ItemBoltInstaller", "DrainTap", "BathDrain", ""),
     ("Handler_Car_Battery", "ItemInstaller", "Car_Battery", "Car_Battery", ""),
     ("Handler_Car_CoolerRadiator", "ItemInstaller", "Car_CoolerRadiator", "Car_CoolerRadiator", ""),
@@ -948,11 +992,14 @@ HANDLERS = [
     ("Handler_SecretDoor_Candle", "PutToInstalledViewItemInstaller", "SecretDoor_Candle", "CandleHolder", ""),
 ]
 
+# Handlers built otherwise than their kind's default look.
+BUILT_AS = {"Handler_MouseTrap": "MouseTrap"}
+
 # Which way each handler faces (yaw: 0 south +z, 90 east +x, 180 north -z, -90 west -x).
 HANDLER_YAW = {
     "Handler_FrontDoor_Lock": 180, "Handler_GarageDoor_Lock": -90, "Handler_Bedroom1Door_Lock": 90,
     "Handler_DungeonDoor_Padlock": 90, "Handler_Safe_Bedroom1": 90, "Handler_BreakableWall": -90,
-    "Handler_SecretDoor_Skull": -90, "Handler_SecretDoor_Candle": -90,
+    "Handler_SecretDoor_Skull": -90, "Handler_SecretDoor_Candle": -90, "Handler_BackDoor_Padlock": 90,
 }
 
 
@@ -1020,7 +1067,7 @@ class Handlers:
             fields.update(self.kind_fields(kind, name))
             if name in FIXED_BY.values():
                 fields["_onUsedActivate"] = [{"ref": "item_" + i} for i, h in FIXED_BY.items() if h == name]
-            obj = getattr(self, "build_" + kind)(name, item)
+            obj = getattr(self, "build_" + BUILT_AS.get(name, kind))(name, item)
             position = HANDLER_AT.get(name, position)
             obj = dict({"name": name, "id": name, "position": list(position), "layer": INTERACT_LAYER}, **obj)
             if name in HANDLER_YAW:
@@ -1110,7 +1157,8 @@ class Handlers:
                                                                       "size": [1.2, 2.0, 0.8], "open": False}}],
                 "children": [original, broken]}
 
-    # The fireplace: cold logs until the lighter sets them burning.
+    # The fireplace: cold logs until the lighter sets them burning. The wall panel in the mystic room's
+    # doorway beside it belongs to the cold view: the lit fire takes it away and the level adds the room.
     def build_ItemViewChanger(self, name, item):
         logs = [drawn("Log_%d" % (i + 1), (0, 0.06 + 0.1 * (i // 2), dz), (0.12, 0.25, 0.12), (0.3, 0.2, 0.12),
                       mesh="Cylinder", rotation=(90, 0, 0)) for i, dz in enumerate((-0.08, 0.08, 0.0))]
@@ -1120,9 +1168,33 @@ class Handlers:
                                                                   "size": [0.4, 0.4, 0.7]}}],
                 "children": [{"name": "Logs", "position": [-0.15, -0.35, 0], "children": logs},
                              {"name": "NotUsedView", "position": [-0.15, -0.35, 0], "children": [
-                                 drawn("Ash", (0, 0.01, 0), (0.3, 0.02, 0.5), (0.12, 0.12, 0.12))]},
+                                 drawn("Ash", (0, 0.01, 0), (0.3, 0.02, 0.5), (0.12, 0.12, 0.12)),
+                                 self.mystic_doorway_panel(name)]},
                              {"name": "UsedView", "position": [-0.15, -0.35, 0], "active": False,
                               "children": flames}]}
+
+    @staticmethod
+    def mystic_doorway_panel(name):
+        """Wall over the mystic room's doorway, placed in the fireplace's cold view (local to it)."""
+        hx, hy, hz = marker_position(name)
+        view = (hx - 0.15, hy - 0.35, hz)
+        room = ROOMS["LivingRoom"]
+        centre = (8.0 - view[0], MYSTIC_DOORWAY_H / 2 - view[1], MYSTIC_DOORWAY_Z - view[2])
+        return box("MysticDoorway_Wall", centre, (OUTER, MYSTIC_DOORWAY_H, MYSTIC_DOORWAY_W), room[2],
+                   texture=ROOM_TEXTURES["LivingRoom"][1])
+
+    # The tutorial's mouse trap: set, with the orange key under its bar, until a brick sets it off.
+    def build_MouseTrap(self, name, item):
+        wood = (0.62, 0.48, 0.3)
+        base = [drawn("Board", (0, 0.01, 0), (0.2, 0.02, 0.1), wood),
+                drawn("Bait", (0.05, 0.025, 0), (0.03, 0.01, 0.03), (0.85, 0.7, 0.2))]
+        return {"components": [{"type": "BoxCollider", "fields": {"centre": [0, 0.04, 0],
+                                                                  "size": [0.24, 0.1, 0.14]}}],
+                "children": base + [
+                    {"name": "NotUsedView", "children": [
+                        drawn("Bar", (-0.02, 0.09, 0), (0.01, 0.12, 0.09), STEEL, rotation=(0, 0, 20))]},
+                    {"name": "UsedView", "active": False, "children": [
+                        drawn("Bar", (0.02, 0.03, 0), (0.12, 0.01, 0.09), STEEL)]}]}
 
     # The bath's drain: a bare pipe until the tap is screwed in with a turn.
     def build_ItemBoltInstaller(self, name, item):
@@ -1157,9 +1229,12 @@ DOOR_THICKNESS = 0.05
 # (door, doorway, kind, side, lock handler, auto-open for pursuers, lock text in "Doors").
 # A hinged door hangs at the doorway's low end (smaller coordinate along the wall) and swings into the
 # room on `side` ("low" or "high" across the wall); a sliding door runs on the face of `side` and opens
-# towards the low end. The front door keeps its red-key lock but opens onto boards: it leads nowhere.
+# towards the low end. The front and back doors lead out into the yard (sub-scene "Outside"), which
+# the level adds when an outside key is picked up.
 DOORS = [
     ("Door_Front", "Doorway_Front", "hinged", "low", "Handler_FrontDoor_Lock", False, "door/locked_key"),
+    # The kitchen's back door to the yard, under the tutorial's padlock; it swings out.
+    ("Door_Back", "Doorway_Back", "hinged", "low", "Handler_BackDoor_Padlock", False, "door/padlock"),
     ("Door_Kitchen", "Doorway_Kitchen_Hall", "hinged", "low", None, True, None),
     ("Door_Dungeon", "Doorway_Cellarway_Hall", "hinged", "high", "Handler_DungeonDoor_Padlock", True,
      "door/padlock"),
@@ -1504,7 +1579,7 @@ def stash_objects():
 
 def item_objects():
     placed = [item_object(i) for i in ITEMS]
-    fixed = [item_object(i, position, rotation, active=False) for i, position, rotation in FIXED_ITEMS]
+    fixed = [item_object(i, position, rotation, active=shown) for i, position, rotation, shown in FIXED_ITEMS]
     return placed, fixed
 
 
@@ -1559,6 +1634,62 @@ def level_objects(lamps):
     ]
 
 
+# ---------------------------------------------------------------------------------------------------
+# The level's scripted sequences: the first-run tutorial, the loader of the sub-scenes, the garlands.
+
+# The tutorial's markers: (name, over what, height above it). Each glows over its step's object.
+TUTORIAL_MARKERS = [("BrickMarker", "Brick", 0.45), ("MouseTrapMarker", "Handler_MouseTrap", 0.5),
+                    ("PadlockMarker", "Handler_BackDoor_Padlock", 0.35)]
+MARKER_GLOW = (1.0, 0.85, 0.2)
+
+
+def fixed_item_position(item):
+    return next(position for i, position, *_rest in FIXED_ITEMS if i == item)
+
+
+def tutorial_objects():
+    markers = []
+    for name, target, lift in TUTORIAL_MARKERS:
+        x, y, z = fixed_item_position(target) if target in ITEM_KINDS else marker_position(target)
+        if target == "Handler_BackDoor_Padlock":
+            x += 0.25  # in front of the door, not inside it
+        markers.append({"name": name, "id": name, "position": [x, y + lift, z], "active": False, "children": [
+            drawn("Glow", (0, 0.1, 0), (0.08, 0.08, 0.08), MARKER_GLOW, mesh="Sphere", emission=MARKER_GLOW),
+            drawn("Pointer", (0, 0, 0), (0.03, 0.12, 0.03), MARKER_GLOW, rotation=(0, 45, 0), emission=MARKER_GLOW)]})
+    # The drop button's image lives in the heads-up display's copy under the level's interface.
+    tutorial = {"name": "Tutorial", "components": [{"type": "Tutorial", "fields": {
+        "_brickFX": {"ref": "BrickMarker"}, "_dropButton": {"ref": "levelInterface/HUD/Actions/Drop"},
+        "_mouseTrapFX": {"ref": "MouseTrapMarker"}, "_mouseTrap": {"ref": "Handler_MouseTrap"},
+        "_padlockFX": {"ref": "PadlockMarker"}, "_padlock": {"ref": "Handler_BackDoor_Padlock"}}}],
+        "children": markers}
+    loader = {"name": "SubLevelLoader", "components": [{"type": "SubLevelLoader", "fields": {
+        "_mouseTrap": {"ref": "Handler_MouseTrap"}, "_fireplaceFire": {"ref": "Handler_Fireplace"},
+        "_outsideKeys": [{"ref": "item_" + key} for key in OUTSIDE_KEYS]}}]}
+    return [tutorial, loader]
+
+
+# The seasonal garlands in the living room: plain bulbs along the north wall, blinking ones along the
+# south wall, dark until the fuse is in its socket.
+GARLAND_COLOURS = [(1.0, 0.2, 0.15), (0.2, 1.0, 0.3), (0.25, 0.4, 1.0), (1.0, 0.8, 0.2)]
+
+
+def garland_objects():
+    plain = [drawn("Bulb_%02d" % (i + 1), (2.4 + 0.5 * i, 2.55 - 0.06 * (i % 2), 0.16), (0.06, 0.08, 0.06),
+                   GARLAND_COLOURS[i % 4], mesh="Sphere", emission=GARLAND_COLOURS[i % 4]) for i in range(11)]
+    blinking = [drawn("Bulb_%02d" % (i + 1), (2.4 + 0.5 * i, 2.55 - 0.06 * (i % 2), 5.84), (0.06, 0.08, 0.06),
+                      GARLAND_COLOURS[(i + 2) % 4], mesh="Sphere", emission=GARLAND_COLOURS[(i + 2) % 4])
+                for i in range(11)]
+    wires = [drawn("Wire_North", (4.9, 2.6, 0.14), (5.2, 0.01, 0.01), BLACK),
+             drawn("Wire_South", (4.9, 2.6, 5.86), (5.2, 0.01, 0.01), BLACK)]
+    lights = {"name": "Garlands", "id": "garlands", "components": [{"type": "LightsFuse", "fields": {
+        "_fuse": {"ref": "Handler_Garland_Fuse"}, "_targetColor": [1, 1, 1, 1],
+        "_simpleLights": [{"ref": "garlands/Plain/" + b["name"]} for b in plain], "_targetIntensity": 1,
+        "_blinkingLights": [{"ref": "garlands/Blinking/" + b["name"]} for b in blinking],
+        "_simpleColorPropName": "_EmissionColor", "_blinkingFloatPropName": "_Emission_Intensity"}}],
+        "children": [{"name": "Plain", "children": plain}, {"name": "Blinking", "children": blinking}] + wires}
+    return [lights]
+
+
 def touch_controls():
     # The on-screen stick and buttons; they switch themselves off unless the player plays by touch.
     return {"name": "TouchControls", "template": "UI/TouchControls"}
@@ -1596,11 +1727,20 @@ def main():
     markers = [group for group in House().markers() if group["children"]]
     objects = level_objects(lamps) + interface + [items] + placement_objects() + [house, stashes, handlers] + \
         world + markers + [{"name": "Props", "children": props}] + house_pursuers.objects() + \
-        [touch_controls()]
-    text = dump({"objects": objects})
+        tutorial_objects() + garland_objects() + [touch_controls()]
+    outputs = {target: dump({"objects": objects})}
+    for name, scene in make_subscenes.scenes().items():
+        outputs[target.parent / name] = dump(scene)
+    for relative, value in well_girl.files().items():
+        outputs[root / "assets" / "Resources" / relative] = dump(value)
     if "--check" in sys.argv:
-        sys.exit(0 if target.read_text() == text else 1)
-    target.write_text(text)
+        stale = [str(path.relative_to(root)) for path, text in outputs.items()
+                 if not path.exists() or path.read_text() != text]
+        if stale:
+            sys.exit("make_house: out of date: " + ", ".join(stale))
+        return
+    for path, text in outputs.items():
+        path.write_text(text)
 
 
 def dump(value):

@@ -6,7 +6,8 @@
 
 Voices (Sounds/Voices/*.wav, 22050 Hz, 16-bit mono): espeak-ng speaks a line into a scratch file and
 sox shapes it (pitch, filters, grit, tremolo, a small room); breaths, the hum and the growl are sox's
-own oscillators and noise. The Ruv is a low, rough man; the Zelvra whispers. Both programs are
+own oscillators and noise. The Ruv is a low, rough man; the Zelvra whispers; the girl in the well
+shrieks. Both programs are
 deterministic (sox runs with -R, so its noise is the same each run, and without dither), so the same
 Debian packages write the same bytes; `tools/setup --sounds` installs them. Footsteps
 (Sounds/PursuerStep*.json) are SoundRecipe records that the engine synthesises when they are first
@@ -95,6 +96,13 @@ LINES = {
     "ZelvraHiss": ("concat", [
         ("synth", 0.9, "whitenoise", "bandpass 2600 1.2q tremolo 11 30 fade q 0.02 0.9 0.6"),
     ], "reverb 15 gain -n -2"),
+
+    # The girl in the well: a shriek that rises out of the shaft, over a rasping breath.
+    "GirlScream": ("mix", [
+        ("say", "en+f4", 99, 140, "Aaaaaaah!", "pitch 700 tremolo 9 35 overdrive 8 lowpass 7000"),
+        ("synth", 1.2, "sawtooth 900:1500", "tremolo 13 50 overdrive 10 lowpass 5000 vol 0.4 fade q 0.05 1.2 0.5"),
+        ("synth", 1.2, "whitenoise", "bandpass 3000 1q vol 0.3 fade q 0.05 1.2 0.6"),
+    ], "reverb 40 gain -n -1"),
 }
 
 # The phrase records' lists: the clips each pursuer's voice chooses from.

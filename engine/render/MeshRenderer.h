@@ -9,6 +9,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/EnabledList.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 
@@ -17,14 +18,6 @@ namespace engine::render {
 // How a texture repeats over a mesh: `textureScale` times per metre of the drawn box's faces (so
 // floors of any size share one plank width), or that many times across each face.
 enum class TextureTiling { PerUnit, PerFace };
-
-// Values for one renderer alone that stand over its shared ones while set: what
-// MeshRenderer::SetPropertyBlock takes. An empty block overrides nothing.
-struct MaterialPropertyBlock {
-    std::optional<glm::vec4> color;
-    std::optional<glm::vec4> emission;
-    bool IsEmpty() const { return !color && !emission; }
-};
 
 // Draws one primitive mesh in a colour on its local box (centre and size), placed by its object. Cameras cull
 // it by its object's layer; the rendering-layer mask is a separate set of bits for effects that pick
@@ -48,14 +41,17 @@ public:
     // The same for the emission colour.
     void SetEmissionOverride(const glm::vec4& override) { _emissionOverride = override; }
     void ClearEmissionOverride() { _emissionOverride.reset(); }
-    glm::vec4 DrawnEmission() const { return _emissionOverride.value_or(emission); }
-    // Both overrides at once: the block's values replace them, an empty block clears them.
+    // The emission drawn: the block's emission colour, else the override, else the shared value;
+    // times the block's emission intensity when it has one.
+    glm::vec4 DrawnEmission() const;
+
+    // This renderer's own shader property values (empty until set); a change is a copy read, changed
+    // and written back, so the shared fields stay untouched.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) {
-        _colorOverride = block.color;
-        _emissionOverride = block.emission;
+        _propertyBlock = block;
         _hasPropertyBlock = true;
     }
-    MaterialPropertyBlock GetPropertyBlock() const { return {_colorOverride, _emissionOverride}; }
     // Whether a block was ever given, empty or not.
     bool HasPropertyBlock() const { return _hasPropertyBlock; }
 
@@ -79,6 +75,7 @@ public:
 private:
     std::optional<glm::vec4> _colorOverride;
     std::optional<glm::vec4> _emissionOverride;
+    MaterialPropertyBlock _propertyBlock;
     bool _hasPropertyBlock = false;
 };
 

@@ -44,14 +44,15 @@ std::map<std::string, std::string> PlacementOfANewGame() {
         if (parent && parent->GetGameObject().GetComponent<Stash>())
             placement[name] = parent->GetGameObject().Name();
         else
-            EXPECT_TRUE(name == "RedKey" || name == "Sledgehammer") << name << " is in no stash";
+            EXPECT_TRUE(name == "RedKey" || name == "Sledgehammer" || name == "Brick" || name == "OrangeKey")
+                << name << " is in no stash";
     }
     return placement;
 }
 
 TEST(HousePlacementTest, EveryShuffledItemLiesInAStashOfItsOwnAndTwoGamesDiffer) {
     const std::map<std::string, std::string> first = PlacementOfANewGame();
-    EXPECT_EQ(first.size(), 15u) << "every item under Items goes into a stash";
+    EXPECT_EQ(first.size(), 17u) << "every item under Items goes into a stash";
     std::set<std::string> stashes;
     for (const auto& [item, stash] : first)
         EXPECT_TRUE(stashes.insert(stash).second) << item << " shares " << stash;

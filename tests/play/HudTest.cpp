@@ -83,6 +83,8 @@ TEST_F(HudTest, HidingShowsTheWayOutUntilThePlayerLeaves) {
 }
 
 TEST_F(HudTest, TheDropIconShowsWhileAnItemIsHeld) {
+    // A first run's tutorial hides the icon at its first two pick-ups; its object off, its steps stop.
+    Find("Tutorial")->SetActive(false);
     Item* key = FindItem(ItemID::GreenKey);
     ASSERT_NE(key, nullptr);
     PickUp(*key);

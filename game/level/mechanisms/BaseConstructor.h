@@ -44,6 +44,8 @@ public:
     virtual void OnAllLocksUnlocked();
 
     bool IsLocked() const;
+    // True from the moment UnlockedEvent was raised.
+    bool IsUnlocked() const { return _unlocked; }
     // Every item handler on the mechanism and its children, inactive ones too.
     void SetAllLocks();
 

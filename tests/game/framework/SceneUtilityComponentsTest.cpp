@@ -31,7 +31,10 @@ protected:
     engine::World& world = engine.GetWorld();
 
     engine::GameObject& Named(const std::string& name) {
-        return world.FindObjectOfType<PlatformObjectsActivator>(true)->GetTransform().Find(name)->GetGameObject();
+        return world.FindObjectOfType<PlatformObjectsActivator>(true)
+            ->GetTransform()
+            .Find(name)
+            ->GetGameObject();
     }
     // Three objects, "Both" in both lists, under an activator built from scene data.
     PlatformObjectsActivator& Activator() {
@@ -69,12 +72,14 @@ TEST_F(SceneUtilityComponentsTest, GpuInstancingGivesTheRendererAnEmptyBlock) {
     engine::GameObject& object = world.CreateObject("Mesh");
     object.SetActive(false);
     auto& renderer = object.AddComponent<engine::render::MeshRenderer>();
-    renderer.SetColorOverride({1, 0, 0, 1});
+    engine::render::MaterialPropertyBlock block;
+    block.SetFloat(1, 1.0f);
+    renderer.SetPropertyBlock(block);
     object.AddComponent<Quorvane::Tools::GpuInctancingEnabler>();
     object.SetActive(true);
     EXPECT_TRUE(renderer.HasPropertyBlock());
-    EXPECT_TRUE(renderer.GetPropertyBlock().IsEmpty());
-    EXPECT_EQ(renderer.DrawnColor(), renderer.color);
+    renderer.GetPropertyBlock(block);
+    EXPECT_TRUE(block.IsEmpty()) << "a new block, not the one it had";
 
     world.CreateObject("Bare").AddComponent<Quorvane::Tools::GpuInctancingEnabler>();
     EXPECT_TRUE(log.Contains("GpuInctancingEnabler on 'Bare' needs a MeshRenderer"));
