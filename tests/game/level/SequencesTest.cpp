@@ -222,6 +222,7 @@ TEST_F(SubLevelLoaderTest, TheFireplaceAddsTheMysticRoomAndTheFirstOutsideKeyThe
     EXPECT_EQ(Loaded(), "Mystic_Room 1 in; Outside 1 in; ");
     // Even with the outside gone again, the second key brings nothing back: the keys are done.
     SubSceneLoader::UnloadSubScene("Outside", true);
+    ASSERT_EQ(Loaded(), "Mystic_Room 1 in; Outside 1 out; ");
     PickUp(*keys[0]);
     EXPECT_EQ(Loaded(), "Mystic_Room 1 in; Outside 1 out; ");
 }
