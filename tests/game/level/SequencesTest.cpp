@@ -239,6 +239,17 @@ TEST_F(SubLevelLoaderTest, DisablingTheLoaderRemovesEverySubSceneAndStopsListeni
     EXPECT_EQ(Loaded(), "Mystic_Room 1 out; Outside 1 out; ");
 }
 
+// Leaving the level removes the sub-scenes with it; the loader's own removal finds nothing left.
+TEST_F(SubLevelLoaderTest, LeavingTheLevelTakesTheSubScenesAlongQuietly) {
+    scenes.names.insert("MainMenu");
+    ASSERT_TRUE(fireplace->TryUse(nullptr));
+    ASSERT_EQ(Loaded(), "Mystic_Room 1 in; Outside 0 out; ");
+    engine.Scenes().LoadSceneAsync("MainMenu", engine::LoadSceneMode::Single);
+    Frames(2);
+    EXPECT_FALSE(IsLoaded("Mystic_Room"));
+    EXPECT_FALSE(log.Contains("cannot unload")) << "nothing is left to remove";
+}
+
 // --- The mystic room --------------------------------------------------------------------------------
 
 // The room with its door lock, its fuse box (one socket), the two door sequences and the entry
