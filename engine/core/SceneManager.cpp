@@ -65,6 +65,7 @@ void SceneManager::Load(const Request& request) {
             _world.RemoveScene(*old);
             SceneUnloaded.Raise(oldName);
         }
+        DropUnloadsOfRemovedScenes();
         _world.SetActiveScene(scene);
     }
     SceneBuilt.Raise(scene);
@@ -74,6 +75,17 @@ void SceneManager::Load(const Request& request) {
             _world.Release(*alive);
     }
     SceneLoaded.Raise(scene, request.mode);
+}
+
+// Components torn down with the old scenes may ask to unload scenes that the same load removes:
+// those requests are done already.
+void SceneManager::DropUnloadsOfRemovedScenes() {
+    std::erase_if(_pending, [this](const Request& pending) {
+        if (!pending.unload || GetSceneByName(pending.name))
+            return false;
+        pending.operation.Mutable().done = true;
+        return true;
+    });
 }
 
 void SceneManager::Unload(const Request& request) {

@@ -73,6 +73,7 @@ private:
     };
     void Load(const Request& request);
     void Unload(const Request& request);
+    void DropUnloadsOfRemovedScenes();
 
     World& _world;
     ISceneSource* _source = nullptr;
