@@ -156,11 +156,10 @@ std::optional<ScriptEvent> ReadLine(std::string_view line, int number) {
     const double time = Number<double>(words[0], "the time");
     if (time < 0.0)
         throw LineError{"the time is negative"};
-    script::Action action = ReadAction(words);
     // A repeat at the start would play the script again and again within one frame.
-    if (std::holds_alternative<script::Repeat>(action) && time <= 0.0)
+    if (words[1] == "repeat" && time <= 0.0)
         throw LineError{"a repeat needs a time above 0"};
-    return ScriptEvent{time, number, std::move(action)};
+    return ScriptEvent{time, number, ReadAction(words)};
 }
 
 }  // namespace
