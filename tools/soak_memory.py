@@ -14,9 +14,9 @@ from pathlib import Path
 
 WARM_UP = 0.4  # of the run: start-up, the first level load, caches and the quarantine filling
 STRETCHES = 4
-# The rise that counts, from the first stretch to the last: above 16 MB and above a tenth of the
-# first stretch, the noise of a sanitised run (a few MB up and down) many times over.
-MIN_RISE_KB = 16 * 1024
+# The rise that counts, from the first stretch to the last: above 8 MB and above a tenth of the first
+# stretch (which rules under the sanitizers, at some 300 MB), the noise of a run many times over.
+MIN_RISE_KB = 8 * 1024
 MIN_RISE_SHARE = 0.10
 
 
