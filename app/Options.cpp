@@ -45,6 +45,16 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& arguments,
                 return std::nullopt;
             }
             options.frames = frames;
+        } else if (argument == "--time-limit") {
+            const std::string* text = value();
+            double seconds = 0.0;
+            if (!text)
+                return std::nullopt;
+            if (!ToNumber(*text, seconds) || !(seconds > 0.0)) {
+                error = "--time-limit needs seconds above 0, not '" + *text + "'";
+                return std::nullopt;
+            }
+            options.timeLimit = seconds;
         } else if (argument == "--screenshot-frame") {
             const std::string* text = value();
             if (!text)

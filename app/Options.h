@@ -10,6 +10,7 @@ namespace Latchkey {
 struct Options {
     bool headless = false;
     std::optional<long long> frames;  // exit 0 after this many frames
+    std::optional<double> timeLimit;  // exit 0 after the frame that passes this many seconds of real time
     float frameTime = 1.0f / 60.0f;   // headless frames step this much time
     std::string dataDir;
     std::string dumpScene;
@@ -22,8 +23,8 @@ struct Options {
     bool help = false;
 
     static constexpr const char* kUsage =
-        "usage: latchkey [--headless] [--frames N] [--frame-time SECONDS] [--data-dir DIR]\n"
-        "                [--dump-scene FILE] [--assets DIR] [--input-script FILE]\n"
+        "usage: latchkey [--headless] [--frames N] [--time-limit SECONDS] [--frame-time SECONDS]\n"
+        "                [--data-dir DIR] [--dump-scene FILE] [--assets DIR] [--input-script FILE]\n"
         "                [--start-level [SCENE]] [--screenshot FILE [--screenshot-frame N]]\n"
         "                [--touch-controls]\n";
 

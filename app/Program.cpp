@@ -1,5 +1,6 @@
 #include "app/Program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
@@ -234,8 +235,13 @@ int Program::Run() {
                      _windowError.c_str());
         return 1;
     }
+    const auto start = std::chrono::steady_clock::now();
+    const auto timeIsUp = [&] {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        return _options.timeLimit && elapsed.count() >= *_options.timeLimit;
+    };
     while (!_options.frames || _frames < *_options.frames) {
-        if (!Step(_clock->NextFrameTime()))
+        if (!Step(_clock->NextFrameTime()) || timeIsUp())
             break;
         _clock->Pace(_engine.TargetFrameRate());
     }

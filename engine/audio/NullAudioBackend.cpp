@@ -9,6 +9,9 @@ namespace engine::audio {
 VoiceId NullAudioBackend::Play(std::shared_ptr<const AudioClip> clip, const VoiceState& state, bool oneShot) {
     const VoiceId voice = _nextVoice++;
     const float length = clip ? clip->Length() : 0.0f;
+    // Dropping the older half at once keeps a play's cost constant.
+    if (_plays.size() >= 2 * kKeptPlays)
+        _plays.erase(_plays.begin(), _plays.begin() + kKeptPlays);
     _plays.push_back(PlayRecord{voice, clip ? clip->Name() : std::string(), length, oneShot, state});
     if (length > 0.0f)
         _voices.emplace(voice, Voice{std::move(clip), state, oneShot});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,7 +10,8 @@
 namespace engine::audio {
 
 // The backend without a device: it keeps every voice's state, plays voices on in simulated time
-// and records every play, so headless runs behave like real ones and tests can read it back.
+// and records the plays, so headless runs behave like real ones and tests can read it back. A
+// headless run may play for hours, so the record keeps only the latest plays, at least kKeptPlays.
 class NullAudioBackend final : public AudioBackend {
 public:
     struct PlayRecord {
@@ -26,6 +28,8 @@ public:
         bool paused = false;
         float time = 0.0f;
     };
+
+    static constexpr std::size_t kKeptPlays = 4096;
 
     std::string_view Name() const override { return "null"; }
     VoiceId Play(std::shared_ptr<const AudioClip> clip, const VoiceState& state, bool oneShot) override;

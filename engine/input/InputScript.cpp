@@ -140,6 +140,10 @@ script::Action ReadAction(const std::vector<std::string_view>& words) {
         ExpectArguments(words, 0, "quit");
         return script::Quit{};
     }
+    if (verb == "repeat") {
+        ExpectArguments(words, 0, "repeat");
+        return script::Repeat{};
+    }
     throw LineError{"unknown verb '" + std::string(verb) + "'"};
 }
 
@@ -152,6 +156,9 @@ std::optional<ScriptEvent> ReadLine(std::string_view line, int number) {
     const double time = Number<double>(words[0], "the time");
     if (time < 0.0)
         throw LineError{"the time is negative"};
+    // A repeat at the start would play the script again and again within one frame.
+    if (words[1] == "repeat" && time <= 0.0)
+        throw LineError{"a repeat needs a time above 0"};
     return ScriptEvent{time, number, ReadAction(words)};
 }
 

@@ -23,6 +23,7 @@ namespace engine::input {
 //   0.9  gamepad leftStick 0.5 0       gamepad CONTROL VALUE... (two values for a stick or d-pad)
 //   1.0  gamepad buttonSouth 1
 //   9.0  quit
+//   9.0  repeat                        play the script again from its start, its times counted from here
 // A bad line is one error naming the line and its text, and is left out.
 namespace script {
 
@@ -49,8 +50,9 @@ struct GamepadControl {
     bool isVector;
 };
 struct Quit {};
+struct Repeat {};
 
-using Action = std::variant<Key, MouseMove, MouseClick, Touch, GamepadControl, Quit>;
+using Action = std::variant<Key, MouseMove, MouseClick, Touch, GamepadControl, Quit, Repeat>;
 
 }  // namespace script
 

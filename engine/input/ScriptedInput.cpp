@@ -38,18 +38,24 @@ struct Player {
             input.GetGamepad().Write(set.control, set.value.x);
     }
     void operator()(const script::Quit&) const {}
+    void operator()(const script::Repeat&) const {}
 };
 
 }  // namespace
 
 void ScriptedInput::Feed(InputModule& input, double unscaledTime) {
     const auto& events = _script.Events();
-    while (!_quit && _next < events.size() && events[_next].time <= unscaledTime + kTimeTolerance) {
+    while (!_quit && _next < events.size() && _start + events[_next].time <= unscaledTime + kTimeTolerance) {
         const ScriptEvent& event = events[_next++];
         if (std::holds_alternative<script::Quit>(event.action)) {
             _quit = true;
             QuitReached.Raise();
             return;
+        }
+        if (std::holds_alternative<script::Repeat>(event.action)) {
+            _start += event.time;
+            _next = 0;
+            continue;
         }
         std::visit(Player{input}, event.action);
     }

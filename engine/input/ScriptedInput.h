@@ -10,7 +10,7 @@ namespace engine::input {
 
 // Plays an input script: at each input update, every event whose time has come (by the engine's
 // unscaled time) goes to the devices. At "quit" it raises QuitReached and plays nothing more; the
-// program decides what quitting means.
+// program decides what quitting means. At "repeat" it starts again from the first event.
 //
 //   ScriptedInput player(InputScript::Load(path));
 //   player.QuitReached.Subscribe([&] { engine.Quit(); });
@@ -29,6 +29,7 @@ public:
 private:
     InputScript _script;
     std::size_t _next = 0;
+    double _start = 0.0;  // the unscaled time the script's times count from: moved on by each repeat
     bool _quit = false;
 };
 

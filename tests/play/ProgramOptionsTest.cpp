@@ -61,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--headless", "--frame-time", "0.001"},
                     nullptr,
                     [](const Options& options) { EXPECT_FLOAT_EQ(options.frameTime, 0.001f); }},
+        OptionsCase{
+            "TimeLimitZero", {"--time-limit", "0"}, "--time-limit needs seconds above 0, not '0'", {}},
+        OptionsCase{"TimeLimitNotANumber", {"--time-limit", "1h"}, "not '1h'", {}},
+        OptionsCase{"TimeLimitWithoutValue", {"--time-limit"}, "--time-limit needs a value", {}},
+        OptionsCase{"TimeLimitInSeconds",
+                    {"--headless", "--time-limit", "2.5"},
+                    nullptr,
+                    [](const Options& options) { EXPECT_EQ(options.timeLimit, 2.5); }},
+        OptionsCase{"NoTimeLimitUnlessAsked",
+                    {"--headless"},
+                    nullptr,
+                    [](const Options& options) { EXPECT_FALSE(options.timeLimit); }},
         OptionsCase{"ScreenshotFrameZero", {"--screenshot-frame", "0"}, "1 or more, not '0'", {}},
         OptionsCase{"ScreenshotFrameNotWhole", {"--screenshot-frame", "2.5"}, "not '2.5'", {}},
         OptionsCase{

@@ -1,4 +1,5 @@
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -105,6 +106,20 @@ TEST(ProgramTest, AnInputScriptDrivesTheRunAndABadLineIsSkipped) {
     EXPECT_THAT(run.output, ::testing::HasSubstr("scene loaded: MainMenu"));
     // 0.5 s of 1/60 s frames, not the 600 frames of the limit.
     EXPECT_THAT(run.output, ::testing::HasSubstr("the game stopped after 30 frames"));
+}
+
+TEST(ProgramTest, ATimeLimitStopsAnEndlessRunCleanlyAfterThatMuchRealTime) {
+    const test_support::TempFolder folder;
+    const auto start = std::chrono::steady_clock::now();
+    const ProgramRun run = RunProgram(
+        "--headless --time-limit 1.5 --data-dir '" + (folder.Path() / "data").string() + "'", folder.Path());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+
+    EXPECT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("scene loaded: MainMenu"));
+    EXPECT_THAT(run.output, HasSubstr("the game stopped after"));
+    EXPECT_GE(took.count(), 1.5);
 }
 
 TEST(ProgramTest, DumpSceneWritesEveryLoadedObjectWithItsState) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/GainModel.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/OpenALBackend.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
@@ -40,6 +41,18 @@ TEST(AudioBackendTest, HeadlessRunsChooseTheNullBackendQuietly) {
     LogLines log;
     EXPECT_EQ(AudioModule::OpenBackend(false)->Name(), "null");
     EXPECT_THAT(log.Take(), IsEmpty());
+}
+
+TEST(AudioBackendTest, TheNullBackendKeepsTheLatestPlaysOfALongRunOnly) {
+    engine::audio::NullAudioBackend backend;
+    const auto clip = ToneClip("Tone", 0.05f);
+    engine::audio::VoiceId last = engine::audio::kNoVoice;
+    for (std::size_t play = 0; play < 5 * engine::audio::NullAudioBackend::kKeptPlays; ++play)
+        last = backend.Play(clip, {}, true);
+
+    EXPECT_LE(backend.Plays().size(), 2 * engine::audio::NullAudioBackend::kKeptPlays);
+    EXPECT_GE(backend.Plays().size(), engine::audio::NullAudioBackend::kKeptPlays);
+    EXPECT_EQ(backend.Plays().back().voice, last);
 }
 
 TEST(AudioBackendTest, OpenALPlaysWithTheSharedGainAndReapsEndedVoices) {

@@ -82,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"GamepadUnknownControl", "0.2 gamepad paddle 1", "no control 'paddle'"},
         BadLineCase{"GamepadStickOneValue", "0.2 gamepad leftStick 0.5", "'leftStick' takes 2 values"},
         BadLineCase{"GamepadButtonTwoValues", "0.2 gamepad start 1 0", "'start' takes 1 value"},
-        BadLineCase{"QuitWithArguments", "0.2 quit now", "expected 'quit'"}),
+        BadLineCase{"QuitWithArguments", "0.2 quit now", "expected 'quit'"},
+        BadLineCase{"RepeatWithArguments", "0.2 repeat twice", "expected 'repeat'"},
+        BadLineCase{"RepeatAtTheStart", "0 repeat", "a repeat needs a time above 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptLoad, AnUnreadableFileIsAnErrorAndAnEmptyScript) {
@@ -162,6 +164,17 @@ TEST_F(ScriptPlayTest, DrivesEveryDevice) {
     EXPECT_TRUE(run.IsPressed());
     // The mouse turns (1, 0.5); the stick's (0, -0.75) is shorter.
     EXPECT_THAT(turn.ReadValue<glm::vec2>(), NearVec2(glm::vec2(1.0f, 0.5f), 1e-6f));
+}
+
+TEST_F(ScriptPlayTest, RepeatPlaysTheScriptAgainWithItsTimesCountedFromThere) {
+    Play("0.1 key w down\n0.2 key w up\n0.3 repeat\n");
+    std::vector<bool> held;
+    for (int frame = 0; frame < 7; ++frame) {
+        Frame(0.1f);
+        held.push_back(keyboard.IsKeyDown("w"));
+    }
+    EXPECT_THAT(held, ElementsAre(true, false, false, true, false, false, true));
+    EXPECT_FALSE(player_->IsFinished());
 }
 
 TEST_F(ScriptPlayTest, QuitIsReportedAndEndsThePlay) {
