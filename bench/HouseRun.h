@@ -1,5 +1,6 @@
-// The game started headless in the house, its windows closed, for the pursuer benchmarks; one
-// program for the whole run (one engine at a time).
+// The game started headless in the house at a level where the pursuers patrol and see (not the
+// ghost level the menu opens on), its windows closed, for the pursuer benchmarks; one program for
+// the whole run (one engine at a time).
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 
 #include "app/Program.h"
 #include "engine/core/GameObject.h"
+#include "game/framework/infrastructure/GameLogic.h"
+#include "game/level/difficulty/DifficultyLevelProvider.h"
 #include "game/ui/windows/WindowBase.h"
 
 namespace pursuer_bench {
@@ -36,8 +39,12 @@ struct HouseRun {
         Latchkey::Options options;
         options.headless = true;
         options.dataDir = data.string();
-        options.startLevel = "Active_Level";
         program = std::make_unique<Latchkey::Program>(options);
+        for (int frame = 0; frame < 200; ++frame)
+            program->Step(1.0f / 60.0f);
+        engine::di::Container& project = program->Contexts().Project();
+        project.Resolve<Quorvane::Gameplay::Difficulty::DifficultyLevelProvider>().SetGhostMode(false);
+        project.Resolve<Quorvane::Infrastructure::GameLogic>().LoadLevel();
         for (int frame = 0; frame < 200; ++frame)
             program->Step(1.0f / 60.0f);
         for (Quorvane::UI::Windows::WindowBase* window : InScene<Quorvane::UI::Windows::WindowBase>(Engine()))
