@@ -304,14 +304,19 @@ CLIPS = [
 LOOKING_CLIPS = {"PursuerChase", "PursuerStare", "PursuerHit"}
 
 
-def clip_json(name, length, wrap, rotations, positions, events):
+def transform_clip(name, length, wrap, rotations, positions):
+    """A clip of joint rotations (Euler degrees) and positions, keyed by joint path."""
     tracks = [{"path": path, "property": "rotation", "keys": [{"time": t, "euler": e} for t, e in keys]}
               for path, keys in rotations.items()]
     tracks += [{"path": path, "property": "position", "keys": [{"time": t, "value": v} for t, v in keys]}
                for path, keys in positions.items()]
-    tracks.append({"component": "IKControl", "field": "ikActive",
-                   "keys": [{"time": 0, "value": name in LOOKING_CLIPS}]})
-    clip = {"name": name, "length": length, "wrapMode": wrap, "tracks": tracks}
+    return {"name": name, "length": length, "wrapMode": wrap, "tracks": tracks}
+
+
+def clip_json(name, length, wrap, rotations, positions, events):
+    clip = transform_clip(name, length, wrap, rotations, positions)
+    clip["tracks"].append({"component": "IKControl", "field": "ikActive",
+                           "keys": [{"time": 0, "value": name in LOOKING_CLIPS}]})
     if events:
         clip["events"] = [{"time": t, "name": n} for t, n in events]
     return clip

@@ -86,16 +86,8 @@ CONTROLLER = {
 }
 
 
-def clip_json(name, length, wrap, rotations, positions):
-    tracks = [{"path": path, "property": "rotation", "keys": [{"time": t, "euler": e} for t, e in keys]}
-              for path, keys in rotations.items()]
-    tracks += [{"path": path, "property": "position", "keys": [{"time": t, "value": v} for t, v in keys]}
-               for path, keys in positions.items()]
-    return {"name": name, "length": length, "wrapMode": wrap, "tracks": tracks}
-
-
 def files():
     """The clips and the controller, by their path under assets/Resources."""
-    out = {"Animations/%s.json" % row[0]: clip_json(*row) for row in CLIPS}
+    out = {"Animations/%s.json" % row[0]: pursuers.transform_clip(*row) for row in CLIPS}
     out["Animators/GirlInWell.json"] = CONTROLLER
     return out

@@ -55,21 +55,21 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     });
 }
 
+RaycastResult EventSystem::RaycastTop(const PointerEventData& eventData) const {
+    std::vector<RaycastResult> results;
+    RaycastAll(eventData, results);
+    const auto top = std::find_if(results.begin(), results.end(),
+                                  [](const RaycastResult& result) { return bool(result.gameObject); });
+    return top != results.end() ? *top : RaycastResult{};
+}
+
 PointerEventData EventSystem::EventAt(const Pointer& pointer, const glm::vec2& position,
                                       PointerButton button) {
     PointerEventData eventData(*this);
     eventData.pointerId = pointer.id;
     eventData.position = position;
     eventData.button = button;
-    std::vector<RaycastResult> results;
-    RaycastAll(eventData, results);
-    // The first hit whose object still lives: a raycaster may report one that went away.
-    for (const RaycastResult& result : results) {
-        if (result.gameObject) {
-            eventData.pointerCurrentRaycast = result;
-            break;
-        }
-    }
+    eventData.pointerCurrentRaycast = RaycastTop(eventData);
     return eventData;
 }
 

@@ -89,6 +89,9 @@ public:
     // Replaces `results` with the hits of every registered raycaster, top-most first: by sorting
     // order, then depth; equal hits stay in registration order.
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+    // The top-most of those hits whose object still lives (a raycaster may report one that went away);
+    // a result without an object when there is none.
+    RaycastResult RaycastTop(const PointerEventData& eventData) const;
 
     // Pointer input in screen pixels, from a device or a test. Enter and exit go to the nearest
     // handler of the top-most hit as it changes; move to the nearest move handler of the hit; up goes to

@@ -44,12 +44,8 @@ bool ReachedAtMiddle(Selectable& selectable, EventSystem* events) {
         return true;
     PointerEventData probe(*events);
     probe.position = selectable.GetGameObject().GetComponent<RectTransform>()->ScreenRect().Center();
-    std::vector<RaycastResult> hits;
-    events->RaycastAll(probe, hits);
-    const auto top =
-        std::find_if(hits.begin(), hits.end(), [](const RaycastResult& hit) { return hit.gameObject; });
-    return top != hits.end() &&
-           HandlerObject<Selectable>(top->gameObject.Get()) == &selectable.GetGameObject();
+    return HandlerObject<Selectable>(events->RaycastTop(probe).gameObject.Get()) ==
+           &selectable.GetGameObject();
 }
 
 // The available selectables of the world, in enable order, on the top-most canvas that has any and

@@ -1,7 +1,5 @@
 #include "game/ui/buttons/ClickShortcut.h"
 
-#include <vector>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -22,12 +20,10 @@ std::optional<engine::ui::PointerEventData> ClickReaching(engine::GameObject& ob
         return std::nullopt;
     engine::ui::PointerEventData click(*events);
     click.position = click.pressPosition = rect->ScreenRect().Center();
-    std::vector<engine::ui::RaycastResult> results;
-    events->RaycastAll(click, results);
-    if (results.empty() || engine::ui::HandlerObject<engine::ui::IPointerClickHandler>(
-                               results.front().gameObject.Get()) != &object)
+    click.pointerCurrentRaycast = events->RaycastTop(click);
+    if (engine::ui::HandlerObject<engine::ui::IPointerClickHandler>(
+            click.pointerCurrentRaycast.gameObject.Get()) != &object)
         return std::nullopt;
-    click.pointerCurrentRaycast = results.front();
     return click;
 }
 
