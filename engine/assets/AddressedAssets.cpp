@@ -131,7 +131,8 @@ void AddressedAssets::Finish(LoadHandle::Load& load) {
 }
 
 void AddressedAssets::Finish(Instantiation& instantiation) {
-    if (instantiation.hasParent && !instantiation.parent) {
+    // A parent that is being destroyed would take the copy with it.
+    if (instantiation.hasParent && (!instantiation.parent || instantiation.parent->IsDestroying())) {
         instantiation.task.SetError("the parent of '" + instantiation.path + "' was destroyed");
         return;
     }
