@@ -20,9 +20,9 @@ class TaskCompletion;
 // throws std::bad_optional_access. Completions run on the main thread in the order they were added, when
 // the work finishes, or at once when it already has. Copies share one outcome.
 //
-//     Task<TemplateRef> task = assets.LoadAssetAsync<data::Template>("UI/HUD").GetTask();
-//     task.OnCompleted([](const Task<TemplateRef>& done) { ... done.Result() ... });
-//     TemplateRef hud = co_await task;  // in a routine: waits for it and takes the value
+//     Task<GameObject*> hud = assets.InstantiateAsync("UI/HUD", &canvas);
+//     hud.OnCompleted([](const Task<GameObject*>& done) { ... done.Result() ... });
+//     GameObject* made = co_await hud;  // in a routine: waits for it and takes the value
 template <class T>
 class Task {
 public:
@@ -31,11 +31,6 @@ public:
     static Task FromResult(T value) {
         TaskCompletion<T> completion;
         completion.SetResult(std::move(value));
-        return completion.GetTask();
-    }
-    static Task FromError(std::string error) {
-        TaskCompletion<T> completion;
-        completion.SetError(std::move(error));
         return completion.GetTask();
     }
 
