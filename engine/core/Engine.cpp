@@ -35,6 +35,8 @@ void Engine::RemoveModule(EngineModule& module) {
 void Engine::Frame(float unscaledDelta) {
     _time.BeginFrame(unscaledDelta);
     _scenes.CompletePending();
+    for (EngineModule* module : _modules)
+        module->OnLoads();
     _world->FlushStarts();
     for (EngineModule* module : _modules)
         module->OnInput();

@@ -7,6 +7,8 @@ namespace engine {
 class EngineModule {
 public:
     virtual ~EngineModule() = default;
+    // At the start of the frame, after the scene loads: finish work asked for in earlier frames.
+    virtual void OnLoads() {}
     virtual void OnInput() {}
     // After the components' physics-step callbacks: simulate and report contacts.
     virtual void OnPhysicsStep(float /*step*/) {}
