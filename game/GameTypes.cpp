@@ -32,6 +32,7 @@
 #include "game/level/props/FallingObjectPlaceholder.h"
 #include "game/level/props/PushCaller.h"
 #include "game/level/sequences/SequenceTypes.h"
+#include "game/persistence/savegame/SaveGameTypes.h"
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraFollower.h"
 #include "game/player/FPSController.h"
@@ -156,6 +157,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     Quorvane::Gameplay::Enemies::RegisterEnemyTypes(types);
     Quorvane::Gameplay::Enemies::RegisterWellTypes(types);
     RegisterUI(types);
+    Utils::SaveGame::RegisterSaveGameTypes(types);
 }
 
 }  // namespace Latchkey
