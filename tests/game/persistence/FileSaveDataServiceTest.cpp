@@ -137,6 +137,7 @@ TEST_F(FileSaveDataServiceTest, AKeyThatIsNoPlainFileNameIsRefused) {
         }
 
         EXPECT_EQ(LoadWithDefault(key), SomeRecord(0));
+        ASSERT_FALSE(log.Errors().empty());
         EXPECT_THAT(log.Errors().back(), StartsWith(LoadFailure));
         EXPECT_FALSE(store.Exists(key));
         store.Delete(key);
