@@ -48,6 +48,8 @@ Program::Program(const Options& options)
       _dataFolder(engine::platform::DataFolder::Locate(kApplication, ExplicitDataDir(options))),
       _preferences(_dataFolder) {
     _engine.SetService(&_resources);
+    // The save stores keep their files in a folder of their own inside it (PersistentDataFolder).
+    _engine.SetService(&_dataFolder);
     _engine.SetService(&_preferences);
     _engine.SetService(&_quality);
     _engine.SetService(&_renderSettings);

@@ -32,6 +32,7 @@
 #include "game/level/props/FallingObjectPlaceholder.h"
 #include "game/level/props/PushCaller.h"
 #include "game/level/sequences/SequenceTypes.h"
+#include "game/persistence/savedata/StorageSecrets.h"
 #include "game/persistence/savegame/SaveGameTypes.h"
 #include "game/player/BasicRigidBodyPush.h"
 #include "game/player/CameraFollower.h"
@@ -146,6 +147,10 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Component<Quorvane::UI::PopUpEnabler>("PopUpEnabler");
 }
 
+void RegisterPersistence(engine::data::TypeRegistry& types) {
+    types.Record<Pellrune::Templates::Utils::SaveData::StorageSecrets>("StorageSecrets");
+}
+
 }  // namespace
 
 void RegisterGameTypes(engine::data::TypeRegistry& types) {
@@ -158,6 +163,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     Quorvane::Gameplay::Enemies::RegisterWellTypes(types);
     RegisterUI(types);
     Utils::SaveGame::RegisterSaveGameTypes(types);
+    RegisterPersistence(types);
 }
 
 }  // namespace Latchkey

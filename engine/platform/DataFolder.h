@@ -25,6 +25,10 @@ public:
     // Makes the folder and its parents when missing. False, with a logged error, when it cannot be made.
     bool Create() const;
 
+    // A folder of its own inside this one, for files that must not mix with the others (made on first
+    // use, as this one is).
+    DataFolder Subfolder(std::string_view name) const { return DataFolder(_path / name); }
+
     // The path of a file directly in the folder, making the folder first so the file can be written.
     std::filesystem::path FilePath(std::string_view fileName) const;
 

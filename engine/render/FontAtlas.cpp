@@ -7,6 +7,8 @@
 #include <stb_rect_pack.h>
 #include <stb_truetype.h>
 
+#include "engine/core/Utf8.h"
+
 namespace engine::render {
 namespace {
 
@@ -153,38 +155,6 @@ std::vector<GlyphQuad> FontAtlas::Layout(std::string_view utf8, float pixels, gl
         baseline -= lineHeight;
     }
     return quads;
-}
-
-std::vector<char32_t> DecodeUtf8(std::string_view text) {
-    std::vector<char32_t> codes;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            codes.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int part = 1; part < length; ++part) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(part)]);
-            valid = valid && (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            codes.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        codes.push_back(code);
-        i += static_cast<std::size_t>(length);
-    }
-    return codes;
 }
 
 }  // namespace engine::render

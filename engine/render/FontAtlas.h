@@ -48,7 +48,4 @@ private:
     std::unique_ptr<Baked> _baked;
 };
 
-// The code points of UTF-8 text; a malformed byte reads as U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view text);
-
 }  // namespace engine::render

@@ -19,7 +19,9 @@ public:
     static constexpr const char* ProgressDataKey = "ProgressData@";
 
     bool IsInitialized() const { return _isInitialized; }
+    // Nothing to read: initialising completes at once, so start-up never waits on it.
     void Initialize() { _isInitialized = true; }
+    void Load() { Initialize(); }
 
     std::shared_ptr<Data::LocalPlayerProgress> LocalProgress() const override { return _localProgress; }
     void SetLocalProgress(std::shared_ptr<Data::LocalPlayerProgress> progress) override {

@@ -13,6 +13,7 @@ void StaticDataService::Load() {
     if (const auto zelvra = _assets.Load<Gameplay::Enemies::EnemyStaticData>(ZelvraConfigPath)) {
         _zelvraConfig = *zelvra;
     }
+    LoadStorageSecrets();
     _windowConfigs.clear();
     if (const auto windows = _assets.Load<UI::Windows::WindowStaticData>(StaticDataWindowPath)) {
         for (const UI::Windows::WindowConfig& config : windows->Configs) {
@@ -22,6 +23,19 @@ void StaticDataService::Load() {
                                    " has two rows; the first is kept");
             }
         }
+    }
+}
+
+// The values are never logged, only what is wrong with them; a missing record is reported by the
+// resources.
+void StaticDataService::LoadStorageSecrets() {
+    _storageSecrets = _assets.Load<Pellrune::Templates::Utils::SaveData::StorageSecrets>(StorageSecretsPath);
+    if (!_storageSecrets)
+        return;
+    if (const std::optional<std::string> problem = _storageSecrets->Problem()) {
+        engine::Log::Error(std::string(StorageSecretsPath) + ": " + *problem +
+                           "; the save stores cannot cipher, so they keep nothing");
+        _storageSecrets.reset();
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <tuple>
+
+#include "game/persistence/records/RecordFields.h"
+
 namespace Quorvane::Data {
 
 // The days of the running game; lives in memory only.
@@ -9,6 +13,12 @@ public:
 
     int MaxDays;
     int DaysLeft;
+
+    static constexpr auto Fields() {
+        using Pellrune::Templates::Utils::SaveData::Field;
+        return std::tuple{Field("MaxDays", &LocalPlayerProgress::MaxDays),
+                          Field("DaysLeft", &LocalPlayerProgress::DaysLeft)};
+    }
 };
 
 }  // namespace Quorvane::Data

@@ -6,6 +6,8 @@
 
 namespace {
 
+using engine::platform::Durability;
+using engine::platform::TryWriteFileAtomically;
 using engine::platform::WriteFileAtomically;
 using platform_test::FolderEntries;
 using platform_test::LogCapture;
@@ -21,6 +23,11 @@ TEST(AtomicFile, ReplacesTheFileAndOverwritesAStaleTemporaryFile) {
 
     EXPECT_TRUE(WriteFileAtomically(file, std::string("new\0bytes", 9)));
     EXPECT_EQ(ReadFile(file), std::string("new\0bytes", 9));
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"record"});
+
+    WriteFile(folder.Path() / "record.tmp", "left by a crash");
+    EXPECT_EQ(TryWriteFileAtomically(file, "synced", Durability::Synced), std::nullopt);
+    EXPECT_EQ(ReadFile(file), "synced");
     EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"record"});
 }
 
@@ -38,6 +45,17 @@ TEST(AtomicFile, AFailureIsOneErrorAndLeavesNoTemporaryFile) {
         EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"a folder"});
     }
     EXPECT_EQ(ReadFile(folder.Path() / "a folder" / "inside"), "kept");
+}
+
+TEST(AtomicFile, TheQuietFormGivesTheReasonAndLogsNothing) {
+    TemporaryFolder folder;
+    const auto target = folder.Path() / "missing" / "record";
+    LogCapture log;
+    const auto failure = TryWriteFileAtomically(target, "contents", Durability::Synced);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find(target.string()), std::string::npos) << *failure;
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(FolderEntries(folder.Path()).empty());
 }
 
 }  // namespace

@@ -41,12 +41,6 @@ TEST(PrimitiveGeometryTest, EveryPrimitiveFitsItsBoundsWithOutwardFacingTriangle
     }
 }
 
-TEST(FontAtlasTest, Utf8DecodesAndMarksBrokenBytes) {
-    EXPECT_EQ(render::DecodeUtf8("A\xC3\xA9\xD0\x96"), (std::vector<char32_t>{U'A', U'\u00E9', U'\u0416'}));
-    EXPECT_EQ(render::DecodeUtf8("\xC3"), (std::vector<char32_t>{U'\uFFFD'}));
-    EXPECT_EQ(render::DecodeUtf8("\xFFz"), (std::vector<char32_t>{U'\uFFFD', U'z'}));
-}
-
 TEST(FontAtlasTest, TextIsCentredInItsBoxAndWrapsAtWords) {
     std::string error;
     const auto font = render::FontAtlas::Load(render::FontAtlas::kDefaultFont, error);

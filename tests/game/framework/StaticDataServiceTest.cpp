@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/data/Resources.h"
+#include "game/GameTypes.h"
 #include "game/framework/staticdata/StaticDataService.h"
 #include "support/LogCapture.h"
 
@@ -66,7 +68,7 @@ protected:
     const engine::data::TemplateRef gotcha = TemplateNamed("Gotcha");
 };
 
-TEST_F(StaticDataServiceTest, InitializeLoadsTheThreeRecordsFromTheirPaths) {
+TEST_F(StaticDataServiceTest, InitializeLoadsTheFourRecordsFromTheirPaths) {
     PlayerStaticData player;
     player.Config.MoveSpeed = 4.5f;
     EnemyStaticData zelvra;
@@ -78,7 +80,7 @@ TEST_F(StaticDataServiceTest, InitializeLoadsTheThreeRecordsFromTheirPaths) {
 
     EXPECT_THAT(assets.asked,
                 UnorderedElementsAre("StaticData/Configs/PlayerConfig", "StaticData/Configs/ZelvraConfig",
-                                     "StaticData/UI/WindowStaticData"));
+                                     "StaticData/Configs/StorageSecrets", "StaticData/UI/WindowStaticData"));
     EXPECT_FLOAT_EQ(service.PlayerConfig().MoveSpeed, 4.5f);
     EXPECT_FLOAT_EQ(service.ZelvraConfig().DetectorConfig.AttackRange, 3.25f);
     ASSERT_NE(service.ForWindow(WindowId::Gotcha), nullptr);
@@ -122,7 +124,61 @@ TEST_F(StaticDataServiceTest, MissingRecordsLeaveTheDefaultsAndAnEmptyTable) {
     EXPECT_FLOAT_EQ(service.PlayerConfig().MoveSpeed, defaults.MoveSpeed);
     EXPECT_FLOAT_EQ(service.ZelvraConfig().Config.PatrolWaitTime, EnemyStaticData{}.Config.PatrolWaitTime);
     EXPECT_EQ(service.ForWindow(WindowId::Gotcha), nullptr);
+    EXPECT_EQ(service.StorageSecrets(), nullptr);
     EXPECT_TRUE(log.Errors().empty()) << "the resources report what they could not read";
+}
+
+TEST_F(StaticDataServiceTest, StorageSecretsAreGivenOnlyWhenValidAndNeverLogged) {
+    using Pellrune::Templates::Utils::SaveData::StorageSecrets;
+    struct Case {
+        StorageSecrets secrets;
+        const char* field;  // the one at fault; null for valid secrets
+    };
+    const Case cases[] = {
+        {{"k7Q#vM2p!Lx9&dRw", "Tz4@hN8qW%e"}, nullptr},
+        {{"~ !\\\"0123456789a", "           "}, nullptr},
+        {{"k7Q#vM2p!Lx9&dR", "Tz4@hN8qW%e"}, "EncryptionKey"},
+        {{"k7Q#vM2p!Lx9&dRwX", "Tz4@hN8qW%e"}, "EncryptionKey"},
+        {{"k7Q#vM2p!Lx9&dR\t", "Tz4@hN8qW%e"}, "EncryptionKey"},
+        {{"k7Q#vM2p!Lx9&dR\xC3", "Tz4@hN8qW%e"}, "EncryptionKey"},
+        {{"k7Q#vM2p!Lx9&dRw", ""}, "Password"},
+        {{"k7Q#vM2p!Lx9&dRw", "Tz4@hN8qW%\x7F"}, "Password"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secrets.EncryptionKey + " / " + c.secrets.Password);
+        assets.Put(StaticDataService::StorageSecretsPath, c.secrets);
+        const test_support::LogCapture log;
+        service.Load();
+
+        if (!c.field) {
+            ASSERT_NE(service.StorageSecrets(), nullptr);
+            EXPECT_EQ(service.StorageSecrets()->EncryptionKey, c.secrets.EncryptionKey);
+            EXPECT_EQ(service.StorageSecrets()->Password, c.secrets.Password);
+            EXPECT_TRUE(log.Lines().empty());
+            continue;
+        }
+        EXPECT_EQ(service.StorageSecrets(), nullptr);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_THAT(log.Errors()[0], ::testing::HasSubstr("StaticData/Configs/StorageSecrets"));
+        EXPECT_THAT(log.Errors()[0], ::testing::HasSubstr(c.field));
+        for (const std::string& line : log.Texts()) {
+            EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(c.secrets.EncryptionKey)));
+            if (!c.secrets.Password.empty()) {
+                EXPECT_THAT(line, ::testing::Not(::testing::HasSubstr(c.secrets.Password)));
+            }
+        }
+    }
+}
+
+// The shipped values: the stored files were written under them.
+TEST(StorageSecretsAsset, IsValid) {
+    engine::data::TypeRegistry types;
+    Latchkey::RegisterGameTypes(types);
+    engine::data::Resources resources(LATCHKEY_ASSET_DIR, types);
+    const auto secrets = resources.Load<Pellrune::Templates::Utils::SaveData::StorageSecrets>(
+        StaticDataService::StorageSecretsPath);
+    ASSERT_NE(secrets, nullptr);
+    EXPECT_EQ(secrets->Problem(), std::nullopt);
 }
 
 }  // namespace

@@ -42,13 +42,13 @@ using ::testing::IsEmpty;
 
 class ProgressReader final : public engine::Component, public ISavedProgressReader {
 public:
-    void LoadProgress(const LocalPlayerProgress&) override {}
+    void LoadProgress(const LocalPlayerProgress*) override {}
 };
 
 class ProgressWriter final : public engine::Component, public ISavedProgress {
 public:
-    void LoadProgress(const LocalPlayerProgress&) override {}
-    void UpdateProgress(LocalPlayerProgress&) override {}
+    void LoadProgress(const LocalPlayerProgress*) override {}
+    void UpdateProgress(LocalPlayerProgress*) override {}
 };
 
 // Notes whether the container injected its object.
