@@ -247,7 +247,7 @@ void SaveGame::WriteStoredBytes(const std::filesystem::path& file, const std::st
     if (encode && !cryptographer)
         throw std::runtime_error("no cryptographer to encipher '" + file.string() + "' with");
     const std::string contents = encode ? encoding.Encode(EncipherBytes(bytes, *cryptographer)) : bytes;
-    if (!engine::platform::WriteFileAtomically(file, contents))
+    if (!engine::platform::WriteFileAtomically(file, contents, engine::platform::Durability::Synced))
         throw std::runtime_error("cannot write '" + file.string() + "'");
 }
 
