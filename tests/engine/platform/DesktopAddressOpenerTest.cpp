@@ -39,6 +39,9 @@ bool WaitFor(const std::function<bool()>& condition) {
 bool HasZombieChild() {
     const std::string parent = std::to_string(getpid());
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
         const std::string stat = ReadFile(entry.path() / "stat");
         // "pid (name) state ppid ...": the name may hold spaces, so read after its last ')'.
         const std::size_t close = stat.rfind(')');
