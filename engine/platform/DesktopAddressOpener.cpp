@@ -19,6 +19,11 @@ bool DesktopAddressOpener::Open(const std::string& address) {
         Log::Error("there is no application store on this desktop: '" + address + "' is not opened");
         return false;
     }
+    // An address from outside (a push message's link) must not read as one of the opener's options.
+    if (address.empty() || address.front() == '-') {
+        Log::Error("'" + address + "' is not an address; it is not opened");
+        return false;
+    }
     std::string program = _program;
     std::string argument = address;
     char* const arguments[] = {program.data(), argument.data(), nullptr};

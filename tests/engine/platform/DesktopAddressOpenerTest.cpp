@@ -82,14 +82,18 @@ TEST(DesktopAddressOpenerTest, AnOpenerThatCannotStartIsALoggedError) {
     EXPECT_NE(log.Errors()[0].find("'/nonexistent/opener' could not be started"), std::string::npos);
 }
 
-TEST(DesktopAddressOpenerTest, AStoreAddressHasNoStoreHereAndStartsNothing) {
+TEST(DesktopAddressOpenerTest, AStoreAddressOrAnOptionStartsNothing) {
     TemporaryFolder folder;
     const std::filesystem::path record = folder.Path() / "arguments";
     LogCapture log;
     DesktopAddressOpener opener(FakeOpener(folder.Path(), record).string());
     EXPECT_FALSE(opener.Open("market://details?id=org.example.app"));
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"there is no application store on this desktop: "
-                                                     "'market://details?id=org.example.app' is not opened"});
+    EXPECT_FALSE(opener.Open("--version"));
+    EXPECT_FALSE(opener.Open(""));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"there is no application store on this desktop: "
+                                                      "'market://details?id=org.example.app' is not opened",
+                                                      "'--version' is not an address; it is not opened",
+                                                      "'' is not an address; it is not opened"}));
     std::this_thread::sleep_for(100ms);
     EXPECT_FALSE(std::filesystem::exists(record));
 }
