@@ -19,6 +19,7 @@
 #include "game/framework/states/LoadLevelState.h"
 #include "game/level/LevelLogic.h"
 #include "game/player/input/InputService.h"
+#include "game/services/update/InAppUpdateConfig.h"
 
 namespace Latchkey {
 namespace {
@@ -40,17 +41,31 @@ std::optional<std::filesystem::path> ExplicitDataDir(const Options& options) {
     return std::filesystem::path(options.dataDir);
 }
 
+// The update manifest that the record "StaticData/Configs/InAppUpdateConfig" names; a relative path
+// is taken from the asset folder. Empty without the record (its error is logged).
+std::filesystem::path UpdateManifestFile(engine::data::Resources& resources) {
+    using Pellrune::Templates::Tools::InAppUpdateConfig;
+    const auto config = resources.Load<InAppUpdateConfig>(InAppUpdateConfig::Path);
+    if (!config || config->ManifestFile.empty())
+        return {};
+    const std::filesystem::path file(config->ManifestFile);
+    return file.is_absolute() ? file : resources.AssetRoot() / file;
+}
+
 }  // namespace
 
 Program::Program(const Options& options)
     : _options(options),
       _resources(AssetDir(options), Registered(_types)),
       _dataFolder(engine::platform::DataFolder::Locate(kApplication, ExplicitDataDir(options))),
-      _preferences(_dataFolder) {
+      _preferences(_dataFolder),
+      _updateLibrary(UpdateManifestFile(_resources), std::string(kApplication.version), _addressOpener) {
     _engine.SetService(&_resources);
     // The save stores keep their files in a folder of their own inside it (PersistentDataFolder).
     _engine.SetService(&_dataFolder);
     _engine.SetService(&_preferences);
+    _engine.SetService<engine::platform::AddressOpener>(&_addressOpener);
+    _engine.SetService<Pellrune::Templates::Tools::IAppUpdateLibrary>(&_updateLibrary);
     _engine.SetService(&_quality);
     _engine.SetService(&_renderSettings);
     _engine.SetService(&_renderPipeline);

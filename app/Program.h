@@ -17,6 +17,7 @@
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderModule.h"
@@ -28,6 +29,7 @@
 #include "engine/ui/TouchPointer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
+#include "game/services/update/DesktopAppUpdateLibrary.h"
 
 namespace Latchkey {
 
@@ -69,6 +71,8 @@ private:
     engine::data::JsonSceneSource _sceneSource{_resources};
     engine::platform::DataFolder _dataFolder;
     engine::platform::PreferenceStore _preferences;
+    engine::platform::DesktopAddressOpener _addressOpener;
+    Pellrune::Templates::Tools::DesktopAppUpdateLibrary _updateLibrary;
     engine::render::QualitySettings _quality;
     engine::render::RenderSettings _renderSettings;
     engine::render::RenderPipelineSettings _renderPipeline;

@@ -46,11 +46,16 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/player/input/InputTypes.h"
+#include "game/services/update/InAppUpdateConfig.h"
+#include "game/services/update/InAppUpdater.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/buttons/UI_Button.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/curtain/LoadingScreen.h"
 #include "game/ui/helpers/HelperTypes.h"
+#include "game/ui/links/JoinUsLink.h"
+#include "game/ui/links/LinksConfig.h"
+#include "game/ui/links/MoreGamesLink.h"
 #include "game/ui/menu/MenuTypes.h"
 #include "game/ui/pointer/CameraRotationControl.h"
 #include "game/ui/pointer/OnScreenPointerController.h"
@@ -145,6 +150,15 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Component<Quorvane::UI::UI_Button>("UI_Button");
     types.Component<Quorvane::UI::UI_ButtonRewardedAd>("UI_ButtonRewardedAd");
     types.Component<Quorvane::UI::PopUpEnabler>("PopUpEnabler");
+    types.Record<Pellrune::Templates::UI::LinksConfig>("LinksConfig");
+    types.Component<Pellrune::Templates::UI::JoinUsLink>("JoinUsLink");
+    types.Component<Pellrune::Templates::UI::MoreGamesLink>("MoreGamesLink");
+}
+
+void RegisterServices(engine::data::TypeRegistry& types) {
+    using namespace Pellrune::Templates::Tools;
+    types.Record<InAppUpdateConfig>("InAppUpdateConfig");
+    types.Component<InAppUpdater>("InAppUpdater");
 }
 
 void RegisterPersistence(engine::data::TypeRegistry& types) {
@@ -164,6 +178,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     RegisterUI(types);
     Utils::SaveGame::RegisterSaveGameTypes(types);
     RegisterPersistence(types);
+    RegisterServices(types);
 }
 
 }  // namespace Latchkey

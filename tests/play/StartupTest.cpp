@@ -197,6 +197,15 @@ TEST(StartupTest, RunsOneStepPerFrameInOrderFromTheFrameAfterTheBootstrapStateIs
     EXPECT_EQ(frames, expected);
 }
 
+// The desktop's update library reads the shipped manifest, which names the running version.
+TEST(StartupTest, TheBootstrapsUpdateCheckRunsAndFindsNoNewerVersion) {
+    GameHarness game;
+    ASSERT_TRUE(game.StartToMainMenu());
+    game.Frames(2);
+    EXPECT_EQ(game.Log().Count("No update available."), 1);
+    EXPECT_TRUE(game.Log().Errors().empty()) << game.Log().Errors().front();
+}
+
 TEST(StartupTest, TheStoredSettingsAreAppliedOnceAfterTheInputServiceListens) {
     GameHarness game;
     game.Engine().Service<engine::platform::PreferenceStore>()->SetFloat("Sensitivity", 2.5f);

@@ -29,8 +29,8 @@ engine::Routine BootstrapState::Initializing() {
     _analyticsService.Initialize();
     co_await engine::NextFrame();
 
-    _storeInAppUpdater = std::make_unique<Pellrune::Templates::Tools::StoreInAppUpdater>();
-    _storeInAppUpdater->Initialize();
+    // The check keeps itself alive until its last answer.
+    Pellrune::Templates::Tools::StoreInAppUpdater::Create()->Initialize();
     co_await engine::NextFrame();
 
     _adsService.Initialize();

@@ -58,7 +58,6 @@ private:
     PersistentProgress::PersistentProgressService& _progressService;
     Input::InputService& _inputService;
     std::unique_ptr<Pellrune::Templates::Tools::CloudServicesInitializer> _cloudServicesInitializer;
-    std::unique_ptr<Pellrune::Templates::Tools::StoreInAppUpdater> _storeInAppUpdater;
 };
 
 }  // namespace Quorvane::Infrastructure::States
