@@ -44,6 +44,9 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/player/input/InputTypes.h"
+#include "game/services/ads/AdBannerEnabler.h"
+#include "game/services/ads/OnDisableShowInterstitial.h"
+#include "game/services/ads/sdk/AdOverlayView.h"
 #include "game/ui/UiTypes.h"
 #include "game/ui/buttons/UI_Button.h"
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
@@ -143,6 +146,16 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Component<Quorvane::UI::UI_Button>("UI_Button");
     types.Component<Quorvane::UI::UI_ButtonRewardedAd>("UI_ButtonRewardedAd");
     types.Component<Quorvane::UI::PopUpEnabler>("PopUpEnabler");
+    engine::di::RegisterInjection<&Quorvane::UI::UI_ButtonRewardedAd::Construct>();
+}
+
+void RegisterAds(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Ads;
+    types.Component<ServiceAds::AdBannerEnabler>("AdBannerEnabler");
+    types.Component<ServiceAds::OnDisableShowInterstitial>("OnDisableShowInterstitial");
+    engine::di::RegisterInjection<&ServiceAds::AdBannerEnabler::Construct>();
+    engine::di::RegisterInjection<&ServiceAds::OnDisableShowInterstitial::Construct>();
+    Sdk::RegisterAdSdkTypes(types);
 }
 
 }  // namespace
@@ -156,6 +169,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     Quorvane::Gameplay::Enemies::RegisterEnemyTypes(types);
     Quorvane::Gameplay::Enemies::RegisterWellTypes(types);
     RegisterUI(types);
+    RegisterAds(types);
 }
 
 }  // namespace Latchkey
