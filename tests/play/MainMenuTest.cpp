@@ -25,6 +25,7 @@
 #include "game/level/progress/LevelProgressService.h"
 #include "game/player/Player.h"
 #include "game/ui/buttons/UI_Button.h"
+#include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/services/UIFactory.h"
 #include "game/ui/windows/WindowBase.h"
 #include "support/AnalyticsLog.h"
