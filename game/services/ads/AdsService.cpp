@@ -40,8 +40,6 @@ AdsService::~AdsService() {
 }
 
 void AdsService::Initialize() {
-    if (_ads)
-        return;
     auto* sdk = engine::Engine::Current().Service<Sdk::IAdMediationSdk>();
     if (!sdk) {
         engine::Log::Error("AdsService: no ad-mediation SDK; no advert will be shown");
