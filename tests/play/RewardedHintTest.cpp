@@ -56,5 +56,32 @@ TEST(RewardedHintTest, TheHintButtonShowsAnAdvertAndThenMarksTheMissingItem) {
               1);
 }
 
+// An advert asked for while the one before still runs finds none ready: each scene shows its panel.
+TEST(RewardedHintTest, WithNoAdvertReadyTheMenuAndTheLevelShowTheAdvertUnavailablePanel) {
+    test_support::GameHarness game;
+    ASSERT_TRUE(game.StartToMainMenu());
+    auto& ads = game.Resolve<Ads::ServiceAds::AdsService>();
+    const auto askTwice = [&] {
+        EXPECT_TRUE(game.RunUntil([&] { return ads.IsRewardedReady(); })) << "an advert is ready";
+        ads.ShowRewarded(nullptr, "first");
+        ads.ShowRewarded(nullptr, "second");
+    };
+    for (const std::string panel : {"MainMenu/AdsErrorPopUp", "LevelInterface/AdsErrorPopUp"}) {
+        SCOPED_TRACE(panel);
+        if (panel.starts_with("Level")) {
+            ASSERT_TRUE(StartLevel(game));
+            SwitchOffPursuers(game);
+            ASSERT_TRUE(CloseWindows(game));
+        }
+        engine::GameObject* popUp = FindInActiveScene(game, panel);
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_FALSE(popUp->ActiveSelf());
+        askTwice();
+        EXPECT_TRUE(popUp->ActiveSelf());
+        PressKey(game, "escape");
+        EXPECT_FALSE(popUp->ActiveSelf()) << "Escape closes it";
+    }
+}
+
 }  // namespace
 }  // namespace play_test
