@@ -19,6 +19,7 @@
 #include "game/framework/states/LoadLevelState.h"
 #include "game/level/LevelLogic.h"
 #include "game/player/input/InputService.h"
+#include "game/services/ads/sdk/OverlayAdPresenter.h"
 #include "game/services/update/InAppUpdateConfig.h"
 
 namespace Latchkey {
@@ -85,6 +86,7 @@ Program::Program(const Options& options)
         _script->QuitReached.Subscribe([this] { _engine.Quit(0); });
         _input.AddSource(*_script);
     }
+    ChooseAdPresenter();
     _contexts = std::make_unique<engine::di::Contexts>(_engine, _resources);
     _engine.SetService(_contexts.get());
     // Headless frames step a fixed time, and so does a screenshot, so that it shows the same frame
@@ -126,6 +128,19 @@ Program::~Program() {
     if (_windowInput)
         _input.RemoveSource(*_windowInput);
     engine::platform::Screen::SetTouchScreen(false);
+}
+
+// Adverts show as an overlay in the window; without one they complete by themselves after their
+// countdown, so that scripted runs go all the way through a rewarded advert.
+void Program::ChooseAdPresenter() {
+    using namespace Quorvane::Ads::Sdk;
+    std::unique_ptr<IAdPresenter> presenter;
+    if (_window)
+        presenter = std::make_unique<OverlayAdPresenter>();
+    else
+        presenter = std::make_unique<ScriptedAdPresenter>();
+    _adSdk = std::make_unique<LocalMediationSdk>(std::move(presenter));
+    _engine.SetService<IAdMediationSdk>(_adSdk.get());
 }
 
 void Program::OpenWindow() {

@@ -29,6 +29,7 @@
 #include "engine/ui/TouchPointer.h"
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
+#include "game/services/ads/sdk/LocalMediationSdk.h"
 #include "game/services/update/DesktopAppUpdateLibrary.h"
 
 namespace Latchkey {
@@ -59,6 +60,7 @@ private:
     void StartNavigation();
     void UpdateCursor();
     void OpenWindow();
+    void ChooseAdPresenter();
     // On a touch screen, or when asked for: the on-screen controls, and look by touch.
     void ChooseTouchControls();
     // After a frame of the window build: the screenshot when it is due, then the frame is shown.
@@ -88,6 +90,8 @@ private:
     engine::anim::AnimationModule _animation{_engine, _resources};
     std::unique_ptr<engine::audio::AudioModule> _audio;
     std::unique_ptr<engine::input::ScriptedInput> _script;
+    // The ad-mediation SDK outlives the containers, whose advertising service uses it.
+    std::unique_ptr<Quorvane::Ads::Sdk::LocalMediationSdk> _adSdk;
     std::unique_ptr<engine::di::Contexts> _contexts;
     // Keys and pads on the interface, through the game's "UI" actions; made when the menu first loads.
     std::unique_ptr<engine::ui::NavigationInput> _navigation;

@@ -46,6 +46,9 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/player/input/InputTypes.h"
+#include "game/services/ads/AdBannerEnabler.h"
+#include "game/services/ads/OnDisableShowInterstitial.h"
+#include "game/services/ads/sdk/AdOverlayView.h"
 #include "game/services/update/InAppUpdateConfig.h"
 #include "game/services/update/InAppUpdater.h"
 #include "game/ui/UiTypes.h"
@@ -153,12 +156,22 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Record<Pellrune::Templates::UI::LinksConfig>("LinksConfig");
     types.Component<Pellrune::Templates::UI::JoinUsLink>("JoinUsLink");
     types.Component<Pellrune::Templates::UI::MoreGamesLink>("MoreGamesLink");
+    engine::di::RegisterInjection<&Quorvane::UI::UI_ButtonRewardedAd::Construct>();
 }
 
 void RegisterServices(engine::data::TypeRegistry& types) {
     using namespace Pellrune::Templates::Tools;
     types.Record<InAppUpdateConfig>("InAppUpdateConfig");
     types.Component<InAppUpdater>("InAppUpdater");
+}
+
+void RegisterAds(engine::data::TypeRegistry& types) {
+    using namespace Quorvane::Ads;
+    types.Component<ServiceAds::AdBannerEnabler>("AdBannerEnabler");
+    types.Component<ServiceAds::OnDisableShowInterstitial>("OnDisableShowInterstitial");
+    engine::di::RegisterInjection<&ServiceAds::AdBannerEnabler::Construct>();
+    engine::di::RegisterInjection<&ServiceAds::OnDisableShowInterstitial::Construct>();
+    Sdk::RegisterAdSdkTypes(types);
 }
 
 void RegisterPersistence(engine::data::TypeRegistry& types) {
@@ -179,6 +192,7 @@ void RegisterGameTypes(engine::data::TypeRegistry& types) {
     Utils::SaveGame::RegisterSaveGameTypes(types);
     RegisterPersistence(types);
     RegisterServices(types);
+    RegisterAds(types);
 }
 
 }  // namespace Latchkey

@@ -5,6 +5,7 @@
 #include "game/framework/extensions/LocalizationExtensions.h"
 #include "game/level/LevelLogic.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsConsts.h"
 
 namespace Quorvane::Gameplay {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 using Pellrune::Tools::Extensions::LocalizationExtensions;
 
 const Analytics_QV::AnalyticsEvent& LockUnlockedEvent() {
-    static const Analytics_QV::AnalyticsEvent event("lock_unlocked", "lock_name");
+    const Analytics_QV::AnalyticsEvent& event = Constants::AnalyticsConsts::Event_LockUnlocked;
     return event;
 }
 

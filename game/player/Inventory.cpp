@@ -4,6 +4,7 @@
 #include "game/level/Item.h"
 #include "game/player/Player.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsConsts.h"
 
 namespace Quorvane::Gameplay {
 namespace {
@@ -12,12 +13,12 @@ using Analytics_QV::Analytics;
 using Analytics_QV::AnalyticsEvent;
 
 const AnalyticsEvent& ItemPickedUpEvent() {
-    static const AnalyticsEvent event("item_picked_up", "item_id");
+    const AnalyticsEvent& event = Quorvane::Constants::AnalyticsConsts::Event_ItemPickedUp;
     return event;
 }
 
 const AnalyticsEvent& ItemDestroyedEvent() {
-    static const AnalyticsEvent event("item_destroyed", "item_id");
+    const AnalyticsEvent& event = Quorvane::Constants::AnalyticsConsts::Event_ItemDestroyed;
     return event;
 }
 

@@ -25,6 +25,7 @@
 #include "game/level/progress/LevelProgressService.h"
 #include "game/player/Player.h"
 #include "game/ui/buttons/UI_Button.h"
+#include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/services/UIFactory.h"
 #include "game/ui/windows/WindowBase.h"
 #include "support/AnalyticsLog.h"
@@ -297,8 +298,14 @@ TEST_F(MainMenuTest, TheRewardedGhostButtonStartsTheGameWhenItsRewardComesBack) 
     // Shown in place of the start button in ghost mode when the remote switch asks for it.
     Menu("StartNewGame").SetActive(false);
     Menu("StartNewGhostGame").SetActive(true);
+    auto& ghost = MenuPart<UI::UI_ButtonRewardedAd>("StartNewGhostGame");
+    ASSERT_TRUE(game.RunUntil([&] { return ghost.Interactable(); })) << "an advert loads";
     Click(Menu("StartNewGhostGame"));
+    EXPECT_FALSE(ghost.Interactable()) << "waiting for the advert";
+    game.Frames(60);
+    EXPECT_FALSE(IsCurrent<GameLoopState>(game)) << "the advert is still running";
     ASSERT_TRUE(Started());
+    EXPECT_THAT(analytics->events, ::testing::Contains(std::string("rewarded_hint_reward_1")));
     EXPECT_THAT(analytics->events, ::testing::Contains(std::string("start_new_game difficulty=Ghost")));
     EXPECT_THAT(OpenWindows(), ::testing::IsEmpty()) << "a ghost game";
 }

@@ -190,8 +190,8 @@ TEST(StartupTest, RunsOneStepPerFrameInOrderFromTheFrameAfterTheBootstrapStateIs
         {true, false, false, false, false, false},   // remote configuration activated
         {true, true, false, false, false, false},    // analytics
         {true, true, false, false, false, false},    // the update check
-        {true, true, true, true, true, false},       // adverts, input, then the main menu's load
-        {true, true, true, true, true, true},        // the main menu is there
+        {true, true, false, true, true, false},      // adverts, input, then the main menu's load
+        {true, true, true, true, true, true},        // the SDK has reported; the main menu is there
         {true, true, true, true, true, true},
     };
     EXPECT_EQ(frames, expected);

@@ -3,6 +3,7 @@
 // known colours at known places.
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -26,6 +27,15 @@ using GameRun = test_support::ProgramRun;
 GameRun RunGame(const std::string& environment, const std::string& arguments, const fs::path& folder) {
     return test_support::RunProgram(LATCHKEY_PROGRAM, arguments, folder,
                                     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " + environment);
+}
+
+// A data folder whose installation has answered the advert consent, so that its dialog does not stand
+// over the picture.
+std::string ConsentedDataDir(const fs::path& folder) {
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "preferences.json") << R"({"AdMediation_Consent": {"int": 1}})";
+    return data.string();
 }
 
 struct Png {
@@ -58,7 +68,7 @@ TEST(WindowRunTest, AScreenshotOfTheLevelShowsTheLitFloorUnderTheSky) {
     const fs::path picture = folder.Path() / "out.png";
     const GameRun run = RunGame(
         "LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24'",
-        "--assets '" + assets.string() + "' --data-dir '" + (folder.Path() / "data").string() +
+        "--assets '" + assets.string() + "' --data-dir '" + ConsentedDataDir(folder.Path()) +
             "' --start-level Active_Level --screenshot '" + picture.string() + "' --screenshot-frame 200",
         folder.Path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -95,7 +105,7 @@ TEST(WindowRunTest, WithTouchControlsTheStickAndButtonsAreDrawnOverTheLevel) {
     const fs::path picture = folder.Path() / "out.png";
     const GameRun run =
         RunGame("LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s '-screen 0 1280x720x24'",
-                "--assets '" + assets.string() + "' --data-dir '" + (folder.Path() / "data").string() +
+                "--assets '" + assets.string() + "' --data-dir '" + ConsentedDataDir(folder.Path()) +
                     "' --touch-controls --start-level Active_Level --screenshot '" + picture.string() +
                     "' --screenshot-frame 200",
                 folder.Path());

@@ -7,8 +7,9 @@
 
 namespace Quorvane::UI {
 
-// Stand-in for the holder of a scene's pop-up panels until the pop-ups land: only the rate-the-game
-// panel, activated on request when the scene has one.
+// The holder of a scene's pop-up panels (rate the game, thanks for rating, advert information,
+// advert unavailable), reached through Instance; each request shows its panel when the scene has
+// one and does nothing otherwise. What a shown panel does is its own components' business.
 class PopUpEnabler final : public engine::Component {
 public:
     // The holder of the loaded scene; empty while there is none.
@@ -21,20 +22,33 @@ public:
     }
 
     void ShowRateUsPopUp() { TryShow(_rateUsPopUp.Get()); }
+    void ShowRateUsThanksPopUp() { TryShow(_rateUsThanksPopUp.Get()); }
+    void ShowAdsErrorPopUp() { TryShow(_adsErrorPopUp.Get()); }
+    void ShowAdsInfoPopUp() { SetActive(_adsInfoPopUp.Get(), true); }
+    void HideAdsInfoPopUp() { SetActive(_adsInfoPopUp.Get(), false); }
+
     // Activates the panel when it exists.
-    static bool TryShow(engine::Transform* panel) {
-        if (!panel)
-            return false;
-        panel->GetGameObject().SetActive(true);
-        return true;
-    }
+    static bool TryShow(engine::Transform* panel) { return SetActive(panel, true); }
 
     static void Describe(engine::data::Fields<PopUpEnabler>& fields) {
-        fields.Add("_rateUsPopUp", &PopUpEnabler::_rateUsPopUp);
+        fields.Add("_rateUsPopUp", &PopUpEnabler::_rateUsPopUp)
+            .Add("_rateUsThanksPopUp", &PopUpEnabler::_rateUsThanksPopUp)
+            .Add("_adsInfoPopUp", &PopUpEnabler::_adsInfoPopUp)
+            .Add("_adsErrorPopUp", &PopUpEnabler::_adsErrorPopUp);
     }
 
 private:
+    static bool SetActive(engine::Transform* panel, bool active) {
+        if (!panel)
+            return false;
+        panel->GetGameObject().SetActive(active);
+        return true;
+    }
+
     engine::Handle<engine::Transform> _rateUsPopUp;
+    engine::Handle<engine::Transform> _rateUsThanksPopUp;
+    engine::Handle<engine::Transform> _adsInfoPopUp;
+    engine::Handle<engine::Transform> _adsErrorPopUp;
 };
 
 }  // namespace Quorvane::UI

@@ -134,15 +134,19 @@ TEST_F(LevelLogicTest, AMessageWithoutAnItemKeepsTheShownHintWithItsKey) {
     EXPECT_FALSE(HintShown());
 }
 
-TEST_F(LevelLogicTest, TheHintsRewardMarksTheNamedItemForFiveMinutes) {
+TEST_F(LevelLogicTest, TheHintsAdvertMarksTheNamedItemOnceWatched) {
     logic->ShowLockInfo("Needs the red key", ItemID::RedKey);
     HintButton().OnClick();
+    EXPECT_EQ(ItemNamed("RedKey").HintPointer(), nullptr) << "not before the advert has been watched";
+    adSdk.Manager().Complete();
 
     EXPECT_NE(ItemNamed("RedKey").HintPointer(), nullptr);
     EXPECT_EQ(ItemNamed("Hacksaw").HintPointer(), nullptr);
 
+    adSdk.Manager().rewardedReady = true;
     HintButton().SetRewardKey("Wrench");
     HintButton().OnClick();  // nothing of that name in the level
+    adSdk.Manager().Complete();
     EXPECT_EQ(ItemNamed("Hacksaw").HintPointer(), nullptr);
 }
 
@@ -150,6 +154,7 @@ TEST_F(LevelLogicTest, ADisabledControllerHearsNoReward) {
     logic->SetEnabled(false);
     HintButton().SetRewardKey("RedKey");
     HintButton().OnClick();
+    adSdk.Manager().Complete();
     EXPECT_EQ(ItemNamed("RedKey").HintPointer(), nullptr);
 }
 

@@ -37,6 +37,7 @@
 #include "game/ui/buttons/UI_ButtonRewardedAd.h"
 #include "game/ui/services/UIFactory.h"
 #include "game/ui/services/WindowService.h"
+#include "support/FakeAdMediationSdk.h"
 #include "support/LogCapture.h"
 #include "support/ObjectFromDescription.h"
 
@@ -122,6 +123,11 @@ protected:
         difficultyProvider = std::make_unique<Difficulty::DifficultyLevelProvider>(assets);
         analytics = std::make_unique<Quorvane::GameAnalytics::AnalyticsService>(*difficultyProvider);
         levelProgress.SetProgress(std::make_shared<Quorvane::Data::LocalPlayerProgress>(2));
+        // Adverts through a fake SDK, one ready.
+        engine.SetService<Quorvane::Ads::Sdk::IAdMediationSdk>(&adSdk);
+        ads.Initialize();
+        adSdk.Manager().FinishInitialization();
+        adSdk.Manager().rewardedReady = true;
     }
     ~LevelLoopFixture() override { engine.Shutdown(); }
 
@@ -137,6 +143,8 @@ protected:
                          staticData);
         logic->SetPlayer(*player);
         environment->Construct(*difficultyProvider);
+        if (UI_ButtonRewardedAd* hint = level->GetComponentInChildren<UI_ButtonRewardedAd>(true))
+            hint->Construct(ads);
         world.Release(*level);
     }
     void Frames(int count) {
@@ -183,6 +191,7 @@ protected:
     Quorvane::UI::Services::UIFactory uiFactory{container, assets, staticData};
     Quorvane::UI::Services::WindowService windowService{uiFactory};
     Quorvane::Services::LevelProgress::LevelProgressService levelProgress;
+    test_support::FakeAdMediationSdk adSdk;
     Quorvane::Ads::ServiceAds::AdsService ads;
     // Made once the resources are an engine service: the provider reads its table at once.
     std::unique_ptr<Difficulty::DifficultyLevelProvider> difficultyProvider;
