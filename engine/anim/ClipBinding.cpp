@@ -34,8 +34,9 @@ ClipBinding::ClipBinding(std::shared_ptr<const AnimationClip> clip, Transform& r
         Component* component = nullptr;
         if (found) {
             for (const auto& candidate : found->GetGameObject().Components()) {
-                if (std::type_index(typeid(*candidate)) == track.type->type) {
-                    component = candidate.get();
+                Component& held = *candidate;
+                if (std::type_index(typeid(held)) == track.type->type) {
+                    component = &held;
                     break;
                 }
             }

@@ -8,6 +8,21 @@ namespace engine::data {
 namespace {
 
 constexpr std::size_t kMaxTemplateDepth = 16;
+// Objects within objects (children and template copies), far beyond any real scene; each level is
+// a few frames of the reader's stack, so a file may not nest without end.
+constexpr std::size_t kMaxObjectDepth = 128;
+
+// Counts one level of nesting while it lives.
+class Nesting {
+public:
+    explicit Nesting(std::size_t& depth) : _depth(++depth) {}
+    ~Nesting() { --_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    std::size_t& _depth;
+};
 
 }  // namespace
 
@@ -40,6 +55,12 @@ GameObject* ObjectBuilder::BuildAny(const nlohmann::json& description, Scene& sc
         context.Fail("expected an object description");
         return nullptr;
     }
+    if (_depth >= kMaxObjectDepth) {
+        context.Fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                     "; this one is left out");
+        return nullptr;
+    }
+    const Nesting nesting(_depth);
     if (description.contains("template"))
         return BuildInstance(description, scene, parent, scope, context, top);
     return BuildObject(description, scene, parent, scope, context, top);

@@ -75,6 +75,8 @@ private:
     std::vector<PendingFields> _pending;
     // Paths of the templates being copied, outermost first: one met again copies itself.
     std::vector<std::string> _copying;
+    // How deep in objects within objects the builder is.
+    std::size_t _depth = 0;
 };
 
 }  // namespace engine::data

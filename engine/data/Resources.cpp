@@ -58,6 +58,13 @@ std::optional<nlohmann::json> Resources::ReadJson(const std::filesystem::path& f
         Log::Error(file.string() + ": " + LineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
                    ": malformed JSON: " + reason);
         return std::nullopt;
+    } catch (const nlohmann::json::exception& error) {
+        // A number beyond a double ("1e400") is the library's range error, with no place in the text.
+        std::string reason = error.what();
+        if (const std::size_t bracket = reason.find("] "); bracket != std::string::npos)
+            reason = reason.substr(bracket + 2);
+        Log::Error(file.string() + ": malformed JSON: " + reason);
+        return std::nullopt;
     }
 }
 
@@ -91,8 +98,11 @@ std::shared_ptr<const void> Resources::LoadRecord(std::string_view path, std::ty
         if (!json->is_object() || !json->contains("type") || !json->contains("fields")) {
             context.Fail("a record needs \"type\" and \"fields\"");
         } else if (const nlohmann::json& held = (*json)["type"]; held != recordType->name) {
-            context.Fail("holds a '" + (held.is_string() ? held.get<std::string>() : held.dump()) +
-                         "', expected '" + recordType->name + "'");
+            // Only a text is quoted back: anything else may nest too deep to print.
+            context.Fail((held.is_string()
+                              ? "holds a '" + held.get<std::string>() + "'"
+                              : "holds a type that is not a text (" + std::string(held.type_name()) + ")") +
+                         ", expected '" + recordType->name + "'");
         } else {
             std::shared_ptr<void> record = recordType->make();
             Step step(context, "fields");

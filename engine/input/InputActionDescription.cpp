@@ -210,8 +210,9 @@ std::optional<InputActionAssetDescription> ReadInputActionDescription(std::strin
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The library's message names the line and column.
+    } catch (const Json::exception& error) {
+        // The library's message names the line and column; a number beyond a double ("1e400") is
+        // its range error instead.
         Log::Error(std::string("input actions: the description is not valid JSON: ") + error.what());
         return std::nullopt;
     }

@@ -52,10 +52,12 @@ void ScriptedInput::Feed(InputModule& input, double unscaledTime) {
             QuitReached.Raise();
             return;
         }
+        // One pass per update: a repeat too short to move the start on (a tiny time, or one lost in
+        // the start's rounding) would otherwise replay the script here for ever.
         if (std::holds_alternative<script::Repeat>(event.action)) {
             _start += event.time;
             _next = 0;
-            continue;
+            return;
         }
         std::visit(Player{input}, event.action);
     }

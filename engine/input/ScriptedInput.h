@@ -10,7 +10,8 @@ namespace engine::input {
 
 // Plays an input script: at each input update, every event whose time has come (by the engine's
 // unscaled time) goes to the devices. At "quit" it raises QuitReached and plays nothing more; the
-// program decides what quitting means. At "repeat" it starts again from the first event.
+// program decides what quitting means. At "repeat" it starts again from the first event, from the
+// next update on: an update plays the script once at most.
 //
 //   ScriptedInput player(InputScript::Load(path));
 //   player.QuitReached.Subscribe([&] { engine.Quit(); });

@@ -95,7 +95,8 @@ std::variant<PreferenceValues, std::string> Parse(const std::string& text) {
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Parse errors, and numbers beyond a double ("1e400"), which the library reports as a range error.
         return std::string("it is not valid JSON (") + error.what() + ")";
     }
     if (!root.is_object())

@@ -31,7 +31,8 @@ public:
 private:
     void OnLoaded();
 
-    GameStateMachine& _stateMachine;
+    // Taken as every state takes it; this one never moves the machine on itself.
+    [[maybe_unused]] GameStateMachine& _stateMachine;
     UI::Services::UIFactory& _uiFactory;
     Stable::SceneManagement::SceneLoader& _sceneLoader;
     engine::Handle<UI::LoadingScreen> _loadingScreen;

@@ -239,6 +239,29 @@ TEST_F(ObjectBuilder, ATemplateThatCopiesItselfIsOneErrorAndTheCopyStopsThere) {
     EXPECT_NE(Find("After"), nullptr);
 }
 
+TEST_F(ObjectBuilder, ObjectsNestedBeyondAnyRealSceneAreOneErrorAndLeftOut) {
+    // Deep enough to overflow the reader's stack if each level were built.
+    constexpr int kLevels = 100000;
+    std::string nested;
+    for (int level = 0; level < kLevels; ++level)
+        nested += R"({"name": "Level", "children": [)";
+    for (int level = 0; level < kLevels; ++level)
+        nested += "]}";
+    assets.Scene("Deep", R"({"objects": [)" + nested + R"(, {"name": "After"}]})");
+    ASSERT_NE(LoadScene("Deep"), nullptr);
+
+    ASSERT_THAT(log.lines, SizeIs(1));
+    EXPECT_THAT(Containing(log.lines, {"Deep.json: objects[0].children[0]", "objects nest deeper than 128"}),
+                SizeIs(1))
+        << log.lines[0].substr(0, 200);
+    int built = 0;
+    for (engine::Transform* level = &Find("Level")->GetTransform(); level;
+         level = level->ChildCount() ? level->GetChild(0) : nullptr)
+        ++built;
+    EXPECT_EQ(built, 128);
+    EXPECT_NE(Find("After"), nullptr);
+}
+
 TEST_F(ObjectBuilder, AMissingTemplateLeavesItsInstanceOutAndSaysWhere) {
     assets.Scene("Room", R"({"objects": [{"template": "UI/Gone", "name": "Missing"}, {"name": "After"}]})");
     ASSERT_NE(LoadScene("Room"), nullptr);

@@ -107,12 +107,19 @@ TEST_F(Resources, AFailedReadIsReportedOnceAndStaysEmpty) {
         const char* text;  // null: no file
         const char* message;
     };
+    // Too deep to print back: the error names its kind only.
+    const std::string deepType =
+        R"({"type": )" + std::string(100000, '[') + std::string(100000, ']') + R"(, "fields": {}})";
     const Case cases[] = {
         {"missing file", nullptr, "cannot be read"},
+        {"type that nests deep", deepType.c_str(),
+         "holds a type that is not a text (array), expected 'EnemyConfig'"},
         {"no type", R"({"fields": {}})", "a record needs \"type\" and \"fields\""},
         {"no fields", R"({"type": "EnemyConfig"})", "a record needs \"type\" and \"fields\""},
         {"not an object", R"([1, 2])", "a record needs \"type\" and \"fields\""},
         {"malformed", R"({"type": )", "malformed JSON"},
+        {"number beyond a double", R"({"type": "EnemyConfig", "fields": {"speed": 1e400}})",
+         "malformed JSON: number overflow parsing '1e400'"},
     };
     int index = 0;
     for (const Case& test : cases) {

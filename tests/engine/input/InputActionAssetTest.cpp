@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"NotJson", R"({"name": "A", "maps": [)",
                       "input actions: the description is not valid JSON"},
+        MalformedCase{"NumberBeyondADouble", R"({"name": "A", "maps": [], "version": -1e400})",
+                      "input actions: the description is not valid JSON"},
         MalformedCase{"NoMaps", R"({"name": "A"})", "input actions 'A': maps is missing"},
         MalformedCase{"MapsNotAnArray", R"({"maps": {}})", "maps must be an array"},
         MalformedCase{"MapWithoutName", R"({"name": "A", "maps": [{"actions": []}]})",

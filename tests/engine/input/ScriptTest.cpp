@@ -177,6 +177,21 @@ TEST_F(ScriptPlayTest, RepeatPlaysTheScriptAgainWithItsTimesCountedFromThere) {
     EXPECT_FALSE(player_->IsFinished());
 }
 
+TEST_F(ScriptPlayTest, AnUpdatePlaysTheScriptOnceAtMost) {
+    // A repeat shorter than a frame goes on in the next update, so that one far too short to catch
+    // up with the frame's time (or lost in the rounding of a late start) cannot replay for ever.
+    Play("0.01 mouse-move 1 0\n0.02 repeat\n");
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame(0.1f);
+        EXPECT_EQ(mouse.Delta(), glm::vec2(1, 0)) << "frame " << frame;
+    }
+    input.RemoveSource(*player_);
+    Play("1e-300 repeat\n");
+    Frame(0.1f);
+    Frame(1e6f);
+    EXPECT_FALSE(player_->IsFinished());
+}
+
 TEST_F(ScriptPlayTest, QuitIsReportedAndEndsThePlay) {
     Play("0.2 quit\n0.3 key w down\n");
     int quits = 0;

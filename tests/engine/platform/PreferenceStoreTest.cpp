@@ -128,6 +128,7 @@ TEST_F(PreferenceStoreTest, AnUnusableFileIsOneErrorAndIsKeptUntilTheFirstChange
         "{\"fraction as int\": {\"int\": 1.5}}",
         "{\"beyond 32 bits\": {\"int\": 4294967296}}",
         "{\"beyond float\": {\"float\": 1e300}}",
+        "{\"beyond double\": {\"float\": 1e400}}",
         "{\"rounds to infinity\": {\"float\": 3.40282357e38}}",
         "{\"number as string\": {\"string\": 1}}",
     };
