@@ -32,11 +32,14 @@ constexpr std::uint8_t RotateLeft(std::uint8_t x, int n) {
 constexpr std::array<std::uint8_t, 256> MakeSBox() {
     std::array<std::uint8_t, 256> box{};
     for (int value = 0; value < 256; ++value) {
+        // a^254 by squaring, few enough steps for every compiler's constant evaluation.
         std::uint8_t inverse = 1;
-        for (int i = 0; i < 254; ++i)
-            inverse = Multiply(inverse, static_cast<std::uint8_t>(value));
-        if (value == 0)
-            inverse = 0;
+        auto power = static_cast<std::uint8_t>(value);
+        for (int exponent = 254; exponent != 0; exponent >>= 1) {
+            if (exponent & 1)
+                inverse = Multiply(inverse, power);
+            power = Multiply(power, power);
+        }
         box[value] = inverse ^ RotateLeft(inverse, 1) ^ RotateLeft(inverse, 2) ^ RotateLeft(inverse, 3) ^
                      RotateLeft(inverse, 4) ^ 0x63;
     }
