@@ -43,7 +43,7 @@ private:
 
     std::shared_ptr<IAppUpdateManager> _appUpdateManager;
     std::optional<AppUpdateInfo> _currentUpdateInfo;
-    int _daysForImmediateUpdate = 3;
+    [[maybe_unused]] int _daysForImmediateUpdate = 3;  // nothing reads it
 };
 
 }  // namespace Pellrune::Templates::Tools
