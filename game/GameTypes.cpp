@@ -46,6 +46,7 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/player/input/InputTypes.h"
+#include "game/services/cloud/desktop/CloudConfig.h"
 #include "game/services/update/InAppUpdateConfig.h"
 #include "game/services/update/InAppUpdater.h"
 #include "game/ui/UiTypes.h"
@@ -158,6 +159,7 @@ void RegisterUI(engine::data::TypeRegistry& types) {
 void RegisterServices(engine::data::TypeRegistry& types) {
     using namespace Pellrune::Templates::Tools;
     types.Record<InAppUpdateConfig>("InAppUpdateConfig");
+    types.Record<Pellrune::Templates::Tools::CloudConfig>("CloudConfig");
     types.Component<InAppUpdater>("InAppUpdater");
 }
 
