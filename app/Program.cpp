@@ -55,14 +55,15 @@ std::filesystem::path UpdateManifestFile(engine::data::Resources& resources) {
 }
 
 // The remote values of the desktop's cloud SDK: the file that the record
-// "StaticData/Configs/CloudConfig" names, relative to the data folder unless absolute.
+// "StaticData/Configs/CloudConfig" names, relative to the data folder unless absolute; none without
+// the record (its error is logged).
 std::unique_ptr<Pellrune::Templates::Tools::RemoteConfigFile> RemoteConfigSource(
     engine::data::Resources& resources, const engine::platform::DataFolder& dataFolder) {
     using Pellrune::Templates::Tools::CloudConfig;
     const auto config = resources.Load<CloudConfig>(CloudConfig::Path);
     const std::filesystem::path file(config ? config->RemoteConfigFile : std::string());
     return std::make_unique<Pellrune::Templates::Tools::RemoteConfigFile>(
-        file.is_absolute() ? file : dataFolder.Path() / file);
+        file.empty() || file.is_absolute() ? file : dataFolder.Path() / file);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ std::future<FetchedValues> RemoteConfigFile::Fetch() {
     auto promise = std::make_shared<std::promise<FetchedValues>>();
     std::future<FetchedValues> answer = promise->get_future();
     std::error_code error;
-    if (!std::filesystem::exists(_file, error)) {
+    if (_file.empty() || !std::filesystem::exists(_file, error)) {
         // Nothing is set remotely: a fetch without values, answered at once.
         promise->set_value(FetchedValues{});
         return answer;
@@ -24,8 +24,9 @@ std::future<FetchedValues> RemoteConfigFile::Fetch() {
 FetchedValues RemoteConfigFile::Read(const std::filesystem::path& file) {
     FetchedValues fetched;
     const std::string name = "remote configuration " + file.string();
+    std::error_code error;
     std::ifstream stream(file);
-    if (!stream) {
+    if (!std::filesystem::is_regular_file(file, error) || !stream) {
         fetched.Error = name + " cannot be read";
         return fetched;
     }
