@@ -20,6 +20,8 @@
 #include "game/level/LevelLogic.h"
 #include "game/player/input/InputService.h"
 #include "game/services/ads/sdk/OverlayAdPresenter.h"
+#include "game/services/cloud/desktop/CloudConfig.h"
+#include "game/services/cloud/desktop/RemoteConfigFile.h"
 #include "game/services/update/InAppUpdateConfig.h"
 
 namespace Latchkey {
@@ -53,6 +55,18 @@ std::filesystem::path UpdateManifestFile(engine::data::Resources& resources) {
     return file.is_absolute() ? file : resources.AssetRoot() / file;
 }
 
+// The remote values of the desktop's cloud SDK: the file that the record
+// "StaticData/Configs/CloudConfig" names, relative to the data folder unless absolute; none without
+// the record (its error is logged).
+std::unique_ptr<Pellrune::Templates::Tools::RemoteConfigFile> RemoteConfigSource(
+    engine::data::Resources& resources, const engine::platform::DataFolder& dataFolder) {
+    using Pellrune::Templates::Tools::CloudConfig;
+    const auto config = resources.Load<CloudConfig>(CloudConfig::Path);
+    const std::filesystem::path file(config ? config->RemoteConfigFile : std::string());
+    return std::make_unique<Pellrune::Templates::Tools::RemoteConfigFile>(
+        file.empty() || file.is_absolute() ? file : dataFolder.Path() / file);
+}
+
 }  // namespace
 
 Program::Program(const Options& options)
@@ -60,13 +74,15 @@ Program::Program(const Options& options)
       _resources(AssetDir(options), Registered(_types)),
       _dataFolder(engine::platform::DataFolder::Locate(kApplication, ExplicitDataDir(options))),
       _preferences(_dataFolder),
-      _updateLibrary(UpdateManifestFile(_resources), std::string(kApplication.version), _addressOpener) {
+      _updateLibrary(UpdateManifestFile(_resources), std::string(kApplication.version), _addressOpener),
+      _cloudSdk(_engine, _dataFolder.Path(), RemoteConfigSource(_resources, _dataFolder)) {
     _engine.SetService(&_resources);
     // The save stores keep their files in a folder of their own inside it (PersistentDataFolder).
     _engine.SetService(&_dataFolder);
     _engine.SetService(&_preferences);
     _engine.SetService<engine::platform::AddressOpener>(&_addressOpener);
     _engine.SetService<Pellrune::Templates::Tools::IAppUpdateLibrary>(&_updateLibrary);
+    _engine.SetService<Pellrune::Templates::Tools::ICloudSdk>(&_cloudSdk);
     _engine.SetService(&_quality);
     _engine.SetService(&_renderSettings);
     _engine.SetService(&_renderPipeline);

@@ -30,6 +30,7 @@
 #include "engine/window/Window.h"
 #include "engine/window/WindowInput.h"
 #include "game/services/ads/sdk/LocalMediationSdk.h"
+#include "game/services/cloud/desktop/DesktopCloudSdk.h"
 #include "game/services/update/DesktopAppUpdateLibrary.h"
 
 namespace Latchkey {
@@ -75,6 +76,8 @@ private:
     engine::platform::PreferenceStore _preferences;
     engine::platform::DesktopAddressOpener _addressOpener;
     Pellrune::Templates::Tools::DesktopAppUpdateLibrary _updateLibrary;
+    // Outlives the containers, whose start-up holds on to it.
+    Pellrune::Templates::Tools::DesktopCloudSdk _cloudSdk;
     engine::render::QualitySettings _quality;
     engine::render::RenderSettings _renderSettings;
     engine::render::RenderPipelineSettings _renderPipeline;

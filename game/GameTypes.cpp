@@ -49,6 +49,7 @@
 #include "game/services/ads/AdBannerEnabler.h"
 #include "game/services/ads/OnDisableShowInterstitial.h"
 #include "game/services/ads/sdk/AdOverlayView.h"
+#include "game/services/cloud/desktop/CloudConfig.h"
 #include "game/services/update/InAppUpdateConfig.h"
 #include "game/services/update/InAppUpdater.h"
 #include "game/ui/UiTypes.h"
@@ -162,6 +163,7 @@ void RegisterUI(engine::data::TypeRegistry& types) {
 void RegisterServices(engine::data::TypeRegistry& types) {
     using namespace Pellrune::Templates::Tools;
     types.Record<InAppUpdateConfig>("InAppUpdateConfig");
+    types.Record<Pellrune::Templates::Tools::CloudConfig>("CloudConfig");
     types.Component<InAppUpdater>("InAppUpdater");
 }
 

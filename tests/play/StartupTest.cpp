@@ -170,23 +170,28 @@ TEST(StartupTest, RunsOneStepPerFrameInOrderFromTheFrameAfterTheBootstrapStateIs
                           IsCurrent<LoadMainMenuState>(game), game.SceneIsActive("MainMenu")});
     };
     note();
-    for (int frame = 0; frame < 8; ++frame) {
+    for (int frame = 0; frame < 10; ++frame) {
         game.Frames(1);
         note();
     }
 
-    const char* const consoleLines[] = {"Initializing - Start", "_progressService is Initialized",
-                                        "Initializing - RemoteConfig Activated"};
-    for (int step = 0; step < 3; ++step) {
-        const FrameLog::Line* line = lines.Find(consoleLines[step]);
-        ASSERT_NE(line, nullptr) << consoleLines[step];
-        EXPECT_EQ(line->frame, entered + 1 + step) << line->text;
+    // The cloud start-up's steps each answer on a later frame: the dependency check, the defaults,
+    // the fetch (no remote values in a fresh data folder) and the activation.
+    const std::pair<const char*, int> consoleLines[] = {{"Initializing - Start", 1},
+                                                        {"_progressService is Initialized", 2},
+                                                        {"Initializing - RemoteConfig Activated", 5}};
+    for (const auto& [text, frame] : consoleLines) {
+        const FrameLog::Line* line = lines.Find(text);
+        ASSERT_NE(line, nullptr) << text;
+        EXPECT_EQ(line->frame, entered + frame) << line->text;
         EXPECT_EQ(line->level, engine::LogLevel::Info) << line->text;
     }
     const std::vector<StartupProgress> expected{
         {false, false, false, false, false, false},  // the frame of BootstrapState.Enter
         {true, false, false, false, false, false},   // progress initialised
         {true, false, false, false, false, false},   // cloud start-up
+        {true, false, false, false, false, false},   // its dependency check, then the defaults
+        {true, false, false, false, false, false},   // the fetch, then the activation
         {true, false, false, false, false, false},   // remote configuration activated
         {true, true, false, false, false, false},    // analytics
         {true, true, false, false, false, false},    // the update check

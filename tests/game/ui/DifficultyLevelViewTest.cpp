@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/cloud/RemoteConfigVariables.h"
+#include "tests/game/services/FakeCloudSdk.h"
 #include "tests/game/ui/MenuFixture.h"
 
 namespace menu_test {
@@ -16,11 +17,13 @@ using ::testing::ElementsAre;
 
 class DifficultyLevelViewTest : public MenuFixture {
 protected:
-    ~DifficultyLevelViewTest() override { RemoteConfigVariables::ResetToDefaults(); }
+    DifficultyLevelViewTest() { engine.SetService<Pellrune::Templates::Tools::ICloudSdk>(&cloud); }
 
     engine::GameObject& Button(const std::string& name) {
         return Find<engine::Transform>(name).GetGameObject();
     }
+
+    cloud_test::FakeCloudSdk cloud;
 };
 
 TEST_F(DifficultyLevelViewTest, AtLaunchItShowsTheGhostLevelWhichTurnsTheGhostModeOn) {
@@ -114,7 +117,7 @@ TEST_F(DifficultyLevelViewTest, TheRewardedGhostButtonStandsInForTheStartOnlyWit
     EXPECT_FALSE(Button("StartNewGhostGame").ActiveSelf()) << "the switch is off by default";
     EXPECT_TRUE(Button("StartNewGame").ActiveSelf());
 
-    RemoteConfigVariables::SetFetchedValue(RemoteConfigVariables::is_ghost_level_for_rewarded, true);
+    cloud.SetActivatedValue(RemoteConfigVariables::is_ghost_level_for_rewarded, "true");
     Slider().SetValue(1.0f);  // the scene binds the slider's change to SetPlayButton
     EXPECT_FALSE(Button("StartNewGhostGame").ActiveSelf());
     EXPECT_TRUE(Button("StartNewGame").ActiveSelf());
