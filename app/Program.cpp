@@ -59,12 +59,14 @@ Program::Program(const Options& options)
       _resources(AssetDir(options), Registered(_types)),
       _dataFolder(engine::platform::DataFolder::Locate(kApplication, ExplicitDataDir(options))),
       _preferences(_dataFolder),
+      _analyticsLog(_dataFolder.FilePath("analytics.jsonl")),
       _updateLibrary(UpdateManifestFile(_resources), std::string(kApplication.version), _addressOpener) {
     _engine.SetService(&_resources);
     // The save stores keep their files in a folder of their own inside it (PersistentDataFolder).
     _engine.SetService(&_dataFolder);
     _engine.SetService(&_preferences);
     _engine.SetService<engine::platform::AddressOpener>(&_addressOpener);
+    _engine.SetService<engine::platform::AnalyticsSdk>(&_analyticsLog);
     _engine.SetService<Pellrune::Templates::Tools::IAppUpdateLibrary>(&_updateLibrary);
     _engine.SetService(&_quality);
     _engine.SetService(&_renderSettings);

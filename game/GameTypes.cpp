@@ -46,6 +46,7 @@
 #include "game/player/feedback/FootstepsStaticData.h"
 #include "game/player/feedback/GroundType.h"
 #include "game/player/input/InputTypes.h"
+#include "game/services/analytics/ButtonClickAnalyticEventSender.h"
 #include "game/services/update/InAppUpdateConfig.h"
 #include "game/services/update/InAppUpdater.h"
 #include "game/ui/UiTypes.h"
@@ -61,6 +62,7 @@
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
 #include "game/ui/popups/PopUpEnabler.h"
+#include "game/ui/rateus/RateUs.h"
 
 namespace Latchkey {
 namespace {
@@ -153,12 +155,22 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Record<Pellrune::Templates::UI::LinksConfig>("LinksConfig");
     types.Component<Pellrune::Templates::UI::JoinUsLink>("JoinUsLink");
     types.Component<Pellrune::Templates::UI::MoreGamesLink>("MoreGamesLink");
+    types.Component<Pellrune::Meta::RateUs>("RateUs");
+    engine::di::RegisterInjection<&Pellrune::Meta::RateUs::Construct>();
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::OnClickRateUsButton>(
+        "RateUs.OnClickRateUsButton");
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::OnClickRateUs>("RateUs.OnClickRateUs");
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::OnClickRateUsLater>(
+        "RateUs.OnClickRateUsLater");
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::SendAnalyticsData>(
+        "RateUs.SendAnalyticsData");
 }
 
 void RegisterServices(engine::data::TypeRegistry& types) {
     using namespace Pellrune::Templates::Tools;
     types.Record<InAppUpdateConfig>("InAppUpdateConfig");
     types.Component<InAppUpdater>("InAppUpdater");
+    types.Component<Quorvane::Analytics_QV::ButtonClickAnalyticEventSender>("ButtonClickAnalyticEventSender");
 }
 
 void RegisterPersistence(engine::data::TypeRegistry& types) {

@@ -5,16 +5,12 @@
 #include "game/framework/extensions/LocalizationExtensions.h"
 #include "game/level/LevelLogic.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsConsts.h"
 
 namespace Quorvane::Gameplay {
 namespace {
 
 using Pellrune::Tools::Extensions::LocalizationExtensions;
-
-const Analytics_QV::AnalyticsEvent& LockUnlockedEvent() {
-    static const Analytics_QV::AnalyticsEvent event("lock_unlocked", "lock_name");
-    return event;
-}
 
 bool IsHeld(const Item* item) {
     return item && !item->GetGameObject().IsDestroying();
@@ -84,7 +80,7 @@ void ItemHandler::OnUsed() {
     if (OnItemUsed.HasListeners())
         OnItemUsed.Raise();
     if (!_analyticsName.empty())
-        Analytics_QV::Analytics::LogEvent(LockUnlockedEvent(), _analyticsName);
+        Analytics_QV::Analytics::LogEvent(Constants::AnalyticsConsts::Event_LockUnlocked, _analyticsName);
 }
 
 nlohmann::ordered_json ItemHandler::ReportState() const {

@@ -4,22 +4,13 @@
 #include "game/level/Item.h"
 #include "game/player/Player.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/analytics/AnalyticsConsts.h"
 
 namespace Quorvane::Gameplay {
 namespace {
 
 using Analytics_QV::Analytics;
-using Analytics_QV::AnalyticsEvent;
-
-const AnalyticsEvent& ItemPickedUpEvent() {
-    static const AnalyticsEvent event("item_picked_up", "item_id");
-    return event;
-}
-
-const AnalyticsEvent& ItemDestroyedEvent() {
-    static const AnalyticsEvent event("item_destroyed", "item_id");
-    return event;
-}
+using Constants::AnalyticsConsts;
 
 }  // namespace
 
@@ -36,7 +27,7 @@ void Inventory::AddItem(Item& item) {
     _item = &item;
     if (engine::Transform* hand = _hand.Get())
         item.Pickup(*hand);
-    Analytics::LogEvent(ItemPickedUpEvent(), item.KeyID());
+    Analytics::LogEvent(AnalyticsConsts::Event_ItemPickedUp, item.KeyID());
     OnItemPickedUp.Raise(true);
 }
 
@@ -44,7 +35,7 @@ void Inventory::RemoveItem(bool needDestroy) {
     Item* item = _item.Get();
     if (!item)
         return;
-    Analytics::LogEvent(ItemDestroyedEvent(), item->KeyID());
+    Analytics::LogEvent(AnalyticsConsts::Event_ItemDestroyed, item->KeyID());
     if (needDestroy)
         GetWorld().Destroy(item->GetGameObject());
     EmptyHand();

@@ -7,8 +7,8 @@
 
 namespace Quorvane::UI {
 
-// Stand-in for the holder of a scene's pop-up panels until the pop-ups land: only the rate-the-game
-// panel, activated on request when the scene has one.
+// Stand-in for the holder of a scene's pop-up panels until the pop-ups land: the rate-the-game panel
+// and its thanks panel, each activated on request when the scene has one.
 class PopUpEnabler final : public engine::Component {
 public:
     // The holder of the loaded scene; empty while there is none.
@@ -21,6 +21,7 @@ public:
     }
 
     void ShowRateUsPopUp() { TryShow(_rateUsPopUp.Get()); }
+    void ShowRateUsThanksPopUp() { TryShow(_rateUsThanksPopUp.Get()); }
     // Activates the panel when it exists.
     static bool TryShow(engine::Transform* panel) {
         if (!panel)
@@ -30,11 +31,13 @@ public:
     }
 
     static void Describe(engine::data::Fields<PopUpEnabler>& fields) {
-        fields.Add("_rateUsPopUp", &PopUpEnabler::_rateUsPopUp);
+        fields.Add("_rateUsPopUp", &PopUpEnabler::_rateUsPopUp)
+            .Add("_rateUsThanksPopUp", &PopUpEnabler::_rateUsThanksPopUp);
     }
 
 private:
     engine::Handle<engine::Transform> _rateUsPopUp;
+    engine::Handle<engine::Transform> _rateUsThanksPopUp;
 };
 
 }  // namespace Quorvane::UI

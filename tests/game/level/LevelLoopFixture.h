@@ -39,6 +39,7 @@
 #include "game/ui/services/WindowService.h"
 #include "support/LogCapture.h"
 #include "support/ObjectFromDescription.h"
+#include "support/TempFolder.h"
 
 namespace level_test {
 
@@ -120,7 +121,9 @@ protected:
         audio = engine::audio::AudioModule::Create(engine, resources, false);
         world.CreateObject("SoundManager").AddComponent<engine::audio::SoundManager>();
         difficultyProvider = std::make_unique<Difficulty::DifficultyLevelProvider>(assets);
-        analytics = std::make_unique<Quorvane::GameAnalytics::AnalyticsService>(*difficultyProvider);
+        analytics = std::make_unique<Quorvane::GameAnalytics::AnalyticsService>(
+            *difficultyProvider, engine::platform::DataFolder(analyticsFolder.Path()), nullptr,
+            &engine::platform::DateTime::UtcNow);
         levelProgress.SetProgress(std::make_shared<Quorvane::Data::LocalPlayerProgress>(2));
     }
     ~LevelLoopFixture() override { engine.Shutdown(); }
@@ -186,6 +189,7 @@ protected:
     Quorvane::Ads::ServiceAds::AdsService ads;
     // Made once the resources are an engine service: the provider reads its table at once.
     std::unique_ptr<Difficulty::DifficultyLevelProvider> difficultyProvider;
+    test_support::TempFolder analyticsFolder;
     std::unique_ptr<Quorvane::GameAnalytics::AnalyticsService> analytics;
 
     GameObject* level = nullptr;
