@@ -75,14 +75,18 @@ void AnalyticsService::Load() {
     const SaveGame::EarlierAnalyticsRead earlier = SaveGame::ReadEarlierAnalyticsData();
     _earlierFileToDelete = earlier.FileExists;
     // An earlier file that holds no readable record must not reset the good record of this store.
-    // A missing, "null" or unreadable record comes back as a new one: the launch counts as the first.
-    _analyticsData =
-        earlier.Record ? *earlier.Record : _saveDataService->Load(AnalyticsDataKey, Data::AnalyticsData{});
+    if (earlier.Record)
+        _analyticsData = *earlier.Record;
+    // A "null" or unreadable record comes back as a new one, and so the launch counts as the first.
+    // Without a file this is a first launch, nothing to warn about.
+    else if (_saveDataService->Exists(AnalyticsDataKey))
+        _analyticsData = _saveDataService->Load(AnalyticsDataKey, Data::AnalyticsData{});
 }
 
 void AnalyticsService::SendAnalyticsAtStart() {
     const DateTime now = _utcNow().ToUniversalTime();
-    if (_analyticsData.RegistrationDay == DateTime::MinValue()) {
+    // The moment alone counts, whatever kind the stored minimum value was written with.
+    if (_analyticsData.RegistrationDay.Ticks() == DateTime::MinValue().Ticks()) {
         _isFirstOpen = true;
         _analyticsData.RegistrationDay = now;
         Analytics::LogEvent(AnalyticsConsts::Event_NewPlayer);
