@@ -74,6 +74,7 @@ Program::Program(const Options& options)
       _resources(AssetDir(options), Registered(_types)),
       _dataFolder(engine::platform::DataFolder::Locate(kApplication, ExplicitDataDir(options))),
       _preferences(_dataFolder),
+      _analyticsLog(_dataFolder.FilePath("analytics.jsonl")),
       _updateLibrary(UpdateManifestFile(_resources), std::string(kApplication.version), _addressOpener),
       _cloudSdk(_engine, _dataFolder.Path(), RemoteConfigSource(_resources, _dataFolder)) {
     _engine.SetService(&_resources);
@@ -81,6 +82,7 @@ Program::Program(const Options& options)
     _engine.SetService(&_dataFolder);
     _engine.SetService(&_preferences);
     _engine.SetService<engine::platform::AddressOpener>(&_addressOpener);
+    _engine.SetService<engine::platform::AnalyticsSdk>(&_analyticsLog);
     _engine.SetService<Pellrune::Templates::Tools::IAppUpdateLibrary>(&_updateLibrary);
     _engine.SetService<Pellrune::Templates::Tools::ICloudSdk>(&_cloudSdk);
     _engine.SetService(&_quality);

@@ -16,6 +16,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/nav/NavModule.h"
 #include "engine/physics/PhysicsModule.h"
+#include "engine/platform/AnalyticsLogFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DesktopAddressOpener.h"
 #include "engine/platform/PreferenceStore.h"
@@ -74,6 +75,8 @@ private:
     engine::data::JsonSceneSource _sceneSource{_resources};
     engine::platform::DataFolder _dataFolder;
     engine::platform::PreferenceStore _preferences;
+    // The desktop's analytics SDK: "analytics.jsonl" in the data folder.
+    engine::platform::AnalyticsLogFile _analyticsLog;
     engine::platform::DesktopAddressOpener _addressOpener;
     Pellrune::Templates::Tools::DesktopAppUpdateLibrary _updateLibrary;
     // Outlives the containers, whose start-up holds on to it.

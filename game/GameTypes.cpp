@@ -49,6 +49,7 @@
 #include "game/services/ads/AdBannerEnabler.h"
 #include "game/services/ads/OnDisableShowInterstitial.h"
 #include "game/services/ads/sdk/AdOverlayView.h"
+#include "game/services/analytics/ButtonClickAnalyticEventSender.h"
 #include "game/services/cloud/desktop/CloudConfig.h"
 #include "game/services/update/InAppUpdateConfig.h"
 #include "game/services/update/InAppUpdater.h"
@@ -65,6 +66,7 @@
 #include "game/ui/pointer/OnScreenPointerController.h"
 #include "game/ui/pointer/OnScreenPointerObject.h"
 #include "game/ui/popups/PopUpEnabler.h"
+#include "game/ui/rateus/RateUs.h"
 
 namespace Latchkey {
 namespace {
@@ -158,6 +160,15 @@ void RegisterUI(engine::data::TypeRegistry& types) {
     types.Component<Pellrune::Templates::UI::JoinUsLink>("JoinUsLink");
     types.Component<Pellrune::Templates::UI::MoreGamesLink>("MoreGamesLink");
     engine::di::RegisterInjection<&Quorvane::UI::UI_ButtonRewardedAd::Construct>();
+    types.Component<Pellrune::Meta::RateUs>("RateUs");
+    engine::di::RegisterInjection<&Pellrune::Meta::RateUs::Construct>();
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::OnClickRateUsButton>(
+        "RateUs.OnClickRateUsButton");
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::OnClickRateUs>("RateUs.OnClickRateUs");
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::OnClickRateUsLater>(
+        "RateUs.OnClickRateUsLater");
+    engine::ui::BindableMethods::Register<&Pellrune::Meta::RateUs::SendAnalyticsData>(
+        "RateUs.SendAnalyticsData");
 }
 
 void RegisterServices(engine::data::TypeRegistry& types) {
@@ -165,6 +176,7 @@ void RegisterServices(engine::data::TypeRegistry& types) {
     types.Record<InAppUpdateConfig>("InAppUpdateConfig");
     types.Record<Pellrune::Templates::Tools::CloudConfig>("CloudConfig");
     types.Component<InAppUpdater>("InAppUpdater");
+    types.Component<Quorvane::Analytics_QV::ButtonClickAnalyticEventSender>("ButtonClickAnalyticEventSender");
 }
 
 void RegisterAds(engine::data::TypeRegistry& types) {

@@ -186,4 +186,13 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     return DateTime::FromParts(*year, *month, *day, *hour, *minute, *second, fraction, kind, offsetMinutes);
 }
 
+std::string FormatRussianGeneralDateTime(const DateTime& time) {
+    const std::int64_t secondOfDay = (time.Ticks() % DateTime::TicksPerDay) / DateTime::TicksPerSecond;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d.%02d.%04d %d:%02d:%02d", time.Day(), time.Month(), time.Year(),
+                  static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                  static_cast<int>(secondOfDay % 60));
+    return text;
+}
+
 }  // namespace engine::platform

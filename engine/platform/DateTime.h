@@ -59,6 +59,10 @@ enum class DateTimeStyle {
 };
 
 std::string FormatDateTime(const DateTime& time, DateTimeStyle style);
+// The general date and long time pattern ("G") of the culture "ru-RU": dd.MM.yyyy H:mm:ss, the hour
+// without a leading zero and nothing of the kind.
+std::string FormatRussianGeneralDateTime(const DateTime& time);
+
 // Reads either style (1 to 7 fraction digits or none); empty for anything else.
 std::optional<DateTime> ParseDateTime(std::string_view text);
 

@@ -12,11 +12,6 @@ namespace {
 
 using Pellrune::Tools::Extensions::LocalizationExtensions;
 
-const Analytics_QV::AnalyticsEvent& LockUnlockedEvent() {
-    const Analytics_QV::AnalyticsEvent& event = Constants::AnalyticsConsts::Event_LockUnlocked;
-    return event;
-}
-
 bool IsHeld(const Item* item) {
     return item && !item->GetGameObject().IsDestroying();
 }
@@ -85,7 +80,7 @@ void ItemHandler::OnUsed() {
     if (OnItemUsed.HasListeners())
         OnItemUsed.Raise();
     if (!_analyticsName.empty())
-        Analytics_QV::Analytics::LogEvent(LockUnlockedEvent(), _analyticsName);
+        Analytics_QV::Analytics::LogEvent(Constants::AnalyticsConsts::Event_LockUnlocked, _analyticsName);
 }
 
 nlohmann::ordered_json ItemHandler::ReportState() const {

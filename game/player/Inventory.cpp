@@ -10,17 +10,7 @@ namespace Quorvane::Gameplay {
 namespace {
 
 using Analytics_QV::Analytics;
-using Analytics_QV::AnalyticsEvent;
-
-const AnalyticsEvent& ItemPickedUpEvent() {
-    const AnalyticsEvent& event = Quorvane::Constants::AnalyticsConsts::Event_ItemPickedUp;
-    return event;
-}
-
-const AnalyticsEvent& ItemDestroyedEvent() {
-    const AnalyticsEvent& event = Quorvane::Constants::AnalyticsConsts::Event_ItemDestroyed;
-    return event;
-}
+using Constants::AnalyticsConsts;
 
 }  // namespace
 
@@ -37,7 +27,7 @@ void Inventory::AddItem(Item& item) {
     _item = &item;
     if (engine::Transform* hand = _hand.Get())
         item.Pickup(*hand);
-    Analytics::LogEvent(ItemPickedUpEvent(), item.KeyID());
+    Analytics::LogEvent(AnalyticsConsts::Event_ItemPickedUp, item.KeyID());
     OnItemPickedUp.Raise(true);
 }
 
@@ -45,7 +35,7 @@ void Inventory::RemoveItem(bool needDestroy) {
     Item* item = _item.Get();
     if (!item)
         return;
-    Analytics::LogEvent(ItemDestroyedEvent(), item->KeyID());
+    Analytics::LogEvent(AnalyticsConsts::Event_ItemDestroyed, item->KeyID());
     if (needDestroy)
         GetWorld().Destroy(item->GetGameObject());
     EmptyHand();

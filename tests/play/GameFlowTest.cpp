@@ -80,7 +80,8 @@ TEST_F(GameFlowTest, TheOldStatesExitRunsBeforeTheNewEnterWhichFindsItselfCurren
         if (scaleChanges++ > 0)
             return;
         newStateCurrentInEnter = IsCurrent<GameLoopState>(game);
-        exitedBeforeEnter = analytics->events == std::vector<std::string>{"level_loaded"};
+        // The start-up's lifecycle events come before; the exit's event is the latest.
+        exitedBeforeEnter = !analytics->events.empty() && analytics->events.back() == "level_loaded";
     });
     ASSERT_TRUE(StartLevel(game));
 

@@ -40,7 +40,7 @@ const glm::vec3 kPlayerStart(0.0f, 0.05f, 6.0f);
 const glm::vec3 kPursuerStart(4.0f, 0.0f, -8.0f);
 
 // Every analytics event with its parameter, while it lives.
-class EventLog final : public Analytics_QV::IAnalyticsBackend {
+class EventLog final : public Analytics_QV::IAnalytics {
 public:
     void LogEvent(const std::string& name) override { events.push_back(name); }
     void LogEvent(const std::string& name, const std::string& property,

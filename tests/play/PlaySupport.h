@@ -72,7 +72,7 @@ private:
 };
 
 // Notes each analytics event the game sends, while it lives.
-class AnalyticsRecorder final : public Quorvane::Analytics_QV::IAnalyticsBackend {
+class AnalyticsRecorder final : public Quorvane::Analytics_QV::IAnalytics {
 public:
     void LogEvent(const std::string& name) override {
         events.push_back(name);

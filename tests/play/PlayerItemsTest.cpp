@@ -27,7 +27,7 @@ using Quorvane::Gameplay::ItemHandler;
 using Quorvane::Gameplay::Player;
 
 // The item events with their parameter, while it lives.
-class ItemAnalytics final : public Quorvane::Analytics_QV::IAnalyticsBackend {
+class ItemAnalytics final : public Quorvane::Analytics_QV::IAnalytics {
 public:
     void LogEvent(const std::string& /*name*/) override {}
     void LogEvent(const std::string& name, const std::string& property,

@@ -6,17 +6,17 @@
 
 namespace Utils::SaveGame {
 
-std::optional<Quorvane::Data::AnalyticsData> ReadEarlierAnalyticsData() {
+EarlierAnalyticsRead ReadEarlierAnalyticsData() {
     std::error_code error;
     try {
         if (!std::filesystem::is_regular_file(
                 SaveGame::FilePath(EarlierAnalyticsDataIdentifier, SaveGame::SavePath()), error))
-            return std::nullopt;
+            return {};
     } catch (const std::runtime_error& failure) {
         engine::Log::Error(std::string("SaveGame: ") + failure.what());
-        return std::nullopt;
+        return {};
     }
-    return SaveGame::Load(EarlierAnalyticsDataIdentifier, Quorvane::Data::AnalyticsData{}, true);
+    return {true, SaveGame::TryLoad<Quorvane::Data::AnalyticsData>(EarlierAnalyticsDataIdentifier, true)};
 }
 
 }  // namespace Utils::SaveGame

@@ -73,7 +73,25 @@ public:
     static T Load(std::string_view identifier, T defaultValue, bool encode,
                   std::shared_ptr<ISaveGameSerializer> serializer,
                   std::shared_ptr<ICryptographer> cryptographer, std::optional<TextEncoding> encoding,
-                  SaveGamePath path);
+                  SaveGamePath path) {
+        return TryLoad<T>(identifier, defaultValue, encode, std::move(serializer), std::move(cryptographer),
+                          encoding, path)
+            .value_or(std::move(defaultValue));
+    }
+
+    // Load that tells a record that was read from none: nothing when no file bears the identifier,
+    // it holds "null" or it cannot be read. The log lines and LoadedEvent are Load's (the event
+    // carries `defaultValue` where nothing was read).
+    template <class T>
+    static std::optional<T> TryLoad(std::string_view identifier, const T& defaultValue, bool encode,
+                                    std::shared_ptr<ISaveGameSerializer> serializer,
+                                    std::shared_ptr<ICryptographer> cryptographer,
+                                    std::optional<TextEncoding> encoding, SaveGamePath path);
+    template <class T>
+    static std::optional<T> TryLoad(std::string_view identifier, bool encode) {
+        return TryLoad<T>(identifier, T{}, encode, Serializer(), Cryptographer(), DefaultEncoding(),
+                          SavePath());
+    }
 
     template <class T>
     static T Load(std::string_view identifier) {
@@ -214,27 +232,26 @@ private:
 };
 
 template <class T>
-T SaveGame::Load(std::string_view identifier, T defaultValue, bool encode,
-                 std::shared_ptr<ISaveGameSerializer> serializer,
-                 std::shared_ptr<ICryptographer> cryptographer, std::optional<TextEncoding> encoding,
-                 SaveGamePath path) {
+std::optional<T> SaveGame::TryLoad(std::string_view identifier, const T& defaultValue, bool encode,
+                                   std::shared_ptr<ISaveGameSerializer> serializer,
+                                   std::shared_ptr<ICryptographer> cryptographer,
+                                   std::optional<TextEncoding> encoding, SaveGamePath path) {
     static_assert(IsRecord<T>, "the save-game store keeps records");
     const Call call = Prepare(identifier, std::move(serializer), encoding);
-    T result = defaultValue;
+    std::optional<T> result;
     try {
         const std::filesystem::path file = FilePath(identifier, path);
         if (!std::filesystem::exists(file)) {
             engine::Log::Warning(MissingFileWarning(identifier));
-            return defaultValue;
+            return std::nullopt;
         }
         const std::string bytes = ReadStoredBytes(file, encode, cryptographer.get(), call.encoding);
-        if (auto loaded = call.serializer->template Deserialize<T>(bytes, call.encoding))
-            result = std::move(*loaded);
+        result = call.serializer->template Deserialize<T>(bytes, call.encoding);
     } catch (const std::exception& failure) {
         engine::Log::Error("SaveGame Loading Error: " + FailureText(failure));
-        result = defaultValue;
+        result.reset();
     }
-    LoadedEvent.Raise(std::any(result), std::string(identifier));
+    LoadedEvent.Raise(std::any(result ? *result : defaultValue), std::string(identifier));
     return result;
 }
 

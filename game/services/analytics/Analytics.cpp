@@ -1,45 +1,58 @@
 #include "game/services/analytics/Analytics.h"
 
 #include <algorithm>
-#include <type_traits>
-#include <variant>
+
+#include "game/services/analytics/CloudAnalyticsBackend.h"
 
 namespace Quorvane::Analytics_QV {
 
-std::vector<std::shared_ptr<IAnalyticsBackend>>& Analytics::Backends() {
-    static std::vector<std::shared_ptr<IAnalyticsBackend>> backends;
-    return backends;
+std::vector<std::shared_ptr<IAnalytics>>& Analytics::AnalyticsAll() {
+    static std::vector<std::shared_ptr<IAnalytics>> analyticsAll{std::make_shared<CloudAnalyticsBackend>()};
+    return analyticsAll;
+}
+
+std::vector<std::shared_ptr<IAnalytics>> Analytics::Backends() {
+    return AnalyticsAll();
 }
 
 void Analytics::LogEvent(const std::string& name) {
-    const auto backends = Backends();
-    for (const auto& backend : backends)
-        backend->LogEvent(name);
+    SendEvent(name, nullptr, AnalyticsValue(std::string()));
 }
 
 void Analytics::LogEvent(const AnalyticsEvent& analyticsEvent, const AnalyticsValue& value) {
-    const auto backends = Backends();
-    for (const auto& backend : backends)
-        backend->LogEvent(analyticsEvent.Name(), analyticsEvent.Property(), value);
+    SendEvent(analyticsEvent.Name(), &analyticsEvent.Property(), value);
 }
 
-std::string AnalyticsValue::Text() const {
-    return std::visit(
-        [](const auto& value) -> std::string {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-                return value;
-            else
-                return std::to_string(value);
-        },
-        _value);
+void Analytics::LogEvent(const std::string& name, const std::optional<std::string>& property,
+                         const AnalyticsValue& value) {
+    SendEvent(name, property ? &*property : nullptr, value);
 }
 
-void Analytics::AddBackend(std::shared_ptr<IAnalyticsBackend> backend) {
-    Backends().push_back(std::move(backend));
+void Analytics::LogEvent(const std::string& name, const std::map<std::string, AnalyticsValue>& parameters) {
+    for (const auto& backend : Backends())
+        backend->LogEvent(name, parameters);
 }
 
-void Analytics::RemoveBackend(const std::shared_ptr<IAnalyticsBackend>& backend) {
-    std::erase(Backends(), backend);
+void Analytics::SetUserProperty(const std::string& property, const AnalyticsValue& value) {
+    for (const auto& backend : Backends())
+        backend->SetUserProperty(property, value);
+}
+
+void Analytics::SendEvent(const std::string& name, const std::string* property, const AnalyticsValue& value) {
+    for (const auto& backend : Backends()) {
+        if (!property)
+            backend->LogEvent(name);
+        else
+            backend->LogEvent(name, *property, value);
+    }
+}
+
+void Analytics::AddBackend(std::shared_ptr<IAnalytics> backend) {
+    AnalyticsAll().push_back(std::move(backend));
+}
+
+void Analytics::RemoveBackend(const std::shared_ptr<IAnalytics>& backend) {
+    std::erase(AnalyticsAll(), backend);
 }
 
 }  // namespace Quorvane::Analytics_QV

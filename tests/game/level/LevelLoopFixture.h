@@ -40,6 +40,7 @@
 #include "support/FakeAdMediationSdk.h"
 #include "support/LogCapture.h"
 #include "support/ObjectFromDescription.h"
+#include "support/TempFolder.h"
 
 namespace level_test {
 
@@ -121,7 +122,9 @@ protected:
         audio = engine::audio::AudioModule::Create(engine, resources, false);
         world.CreateObject("SoundManager").AddComponent<engine::audio::SoundManager>();
         difficultyProvider = std::make_unique<Difficulty::DifficultyLevelProvider>(assets);
-        analytics = std::make_unique<Quorvane::GameAnalytics::AnalyticsService>(*difficultyProvider);
+        analytics = std::make_unique<Quorvane::GameAnalytics::AnalyticsService>(
+            *difficultyProvider, engine::platform::DataFolder(analyticsFolder.Path()), nullptr,
+            &engine::platform::DateTime::UtcNow);
         levelProgress.SetProgress(std::make_shared<Quorvane::Data::LocalPlayerProgress>(2));
         // Adverts through a fake SDK, one ready.
         engine.SetService<Quorvane::Ads::Sdk::IAdMediationSdk>(&adSdk);
@@ -195,6 +198,7 @@ protected:
     Quorvane::Ads::ServiceAds::AdsService ads;
     // Made once the resources are an engine service: the provider reads its table at once.
     std::unique_ptr<Difficulty::DifficultyLevelProvider> difficultyProvider;
+    test_support::TempFolder analyticsFolder;
     std::unique_ptr<Quorvane::GameAnalytics::AnalyticsService> analytics;
 
     GameObject* level = nullptr;

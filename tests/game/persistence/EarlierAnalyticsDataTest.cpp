@@ -34,7 +34,7 @@ TEST_F(EarlierAnalyticsDataTest, ReadsTheRecordEarlierVersionsStoredWithOrWithou
     for (const bool outerMark : {true, false}) {
         for (const bool innerMark : {true, false}) {
             WriteFile(EarlierFile(), EncipheredFile(kStoredJson, outerMark, innerMark));
-            const auto record = ReadEarlierAnalyticsData();
+            const auto record = ReadEarlierAnalyticsData().Record;
             ASSERT_TRUE(record) << outerMark << innerMark;
             EXPECT_EQ(*record, StoredRecord()) << outerMark << innerMark;
             EXPECT_EQ(record->RegistrationDay.Kind(), engine::platform::DateTimeKind::Utc);
@@ -47,10 +47,10 @@ TEST_F(EarlierAnalyticsDataTest, MembersTheTextLacksKeepANewRecordsValues) {
     WriteFile(EarlierFile(), EncipheredFile(R"({"SessionCount":7,"Unknown":1})"));
     AnalyticsData expected;
     expected.SessionCount = 7;
-    EXPECT_EQ(ReadEarlierAnalyticsData(), expected);
+    EXPECT_EQ(ReadEarlierAnalyticsData().Record, expected);
 }
 
-TEST_F(EarlierAnalyticsDataTest, AnUnreadableFileGivesANewRecordAndSaysWhy) {
+TEST_F(EarlierAnalyticsDataTest, AnUnreadableFileGivesNoRecordAndSaysWhy) {
     const std::string good = EncipheredFile(kStoredJson);
     const struct {
         const char* name;
@@ -78,32 +78,35 @@ TEST_F(EarlierAnalyticsDataTest, AnUnreadableFileGivesANewRecordAndSaysWhy) {
                 EXPECT_EQ(identifier, "AnalyticsData@");
                 loaded.push_back(std::any_cast<AnalyticsData>(value));
             });
-        const auto record = ReadEarlierAnalyticsData();
+        const auto read = ReadEarlierAnalyticsData();
         SaveGame::LoadedEvent.Unsubscribe(token);
 
-        ASSERT_TRUE(record) << testCase.name;
-        EXPECT_EQ(*record, AnalyticsData{}) << testCase.name;
-        EXPECT_EQ(record->NextTimeToAskRateUs, 5);
+        EXPECT_TRUE(read.FileExists) << testCase.name;
+        EXPECT_EQ(read.Record, std::nullopt) << testCase.name << ": the caller keeps what it has";
         ASSERT_EQ(log.Errors().size(), 1u) << testCase.name;
         EXPECT_THAT(log.Errors()[0], testing::StartsWith(testCase.error)) << testCase.name;
         EXPECT_EQ(loaded, std::vector<AnalyticsData>{AnalyticsData{}}) << "raised after a failure too";
     }
 }
 
-TEST_F(EarlierAnalyticsDataTest, AStoredNullGivesANewRecordQuietly) {
+TEST_F(EarlierAnalyticsDataTest, AStoredNullGivesNoRecordQuietly) {
     WriteFile(EarlierFile(), EncipheredFile("null"));
-    EXPECT_EQ(ReadEarlierAnalyticsData(), AnalyticsData{});
+    const auto read = ReadEarlierAnalyticsData();
+    EXPECT_TRUE(read.FileExists);
+    EXPECT_EQ(read.Record, std::nullopt);
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
 }
 
 TEST_F(EarlierAnalyticsDataTest, OnlyARegularFileIsRead) {
-    EXPECT_EQ(ReadEarlierAnalyticsData(), std::nullopt) << "no file";
+    EXPECT_FALSE(ReadEarlierAnalyticsData().FileExists) << "no file";
 
     // A folder of that name exists for the store, but holds no record: reading it would give a new
     // record at every launch, since no delete of a file removes it.
     std::filesystem::create_directories(EarlierFile());
     EXPECT_TRUE(SaveGame::Exists("AnalyticsData@"));
-    EXPECT_EQ(ReadEarlierAnalyticsData(), std::nullopt);
+    const auto read = ReadEarlierAnalyticsData();
+    EXPECT_FALSE(read.FileExists);
+    EXPECT_EQ(read.Record, std::nullopt);
     EXPECT_THAT(log.Problems(), testing::IsEmpty());
     EXPECT_TRUE(std::filesystem::is_directory(EarlierFile())) << "left as it was";
 }
