@@ -13,6 +13,7 @@
 #include "game/ui/popups/PopUpEnabler.h"
 
 namespace Quorvane::GameAnalytics {
+namespace {
 
 using Analytics_QV::Analytics;
 using Constants::AnalyticsConsts;
@@ -156,12 +157,6 @@ void AnalyticsService::OnRated() {
 
 void AnalyticsService::SendAnalyticsOnExit() {
     Analytics::LogEvent(AnalyticsConsts::Event_AppQuit, _analyticsData.TotalPlaytime);
-}
-
-void AnalyticsService::OnGameOver(bool isWin) {
-    Analytics_QV::Analytics::LogEvent(
-        isWin ? AnalyticsConsts::Event_GameWin : AnalyticsConsts::Event_GameFailed,
-        _difficultyLevelProvider.Difficulty().LevelName);
 }
 
 }  // namespace Quorvane::GameAnalytics
