@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/services/cloud/desktop/MainThreadCalls.h"
+#include "engine/core/PostedCalls.h"
 #include "game/services/cloud/sdk/CloudSdk.h"
 
 namespace cloud_test {
@@ -67,7 +67,7 @@ public:
     }
 
 private:
-    MainThreadCalls mainThread;
+    engine::PostedCalls mainThread;
     ConfigInfo _info;
     std::map<std::string, ConfigValue> _defaults;
     std::map<std::string, std::string> _active;

@@ -87,7 +87,7 @@ void LocalMediationManager::FinishInitialization() {
 }
 
 void LocalMediationManager::Post(std::function<void()> call) {
-    _queue.push_back(std::move(call));
+    _queue.Post(std::move(call));
 }
 
 void LocalMediationManager::Tick(float realSeconds) {
@@ -101,9 +101,7 @@ void LocalMediationManager::Tick(float realSeconds) {
     }
     _presenter.Tick(realSeconds);
     // A call may post more: those wait for the next frame. The host holds the manager meanwhile.
-    std::vector<std::function<void()>> due = std::exchange(_queue, {});
-    for (std::function<void()>& call : due)
-        call();
+    _queue.RunPosted();
 }
 
 bool LocalMediationManager::IsReady(AdKind kind) const {

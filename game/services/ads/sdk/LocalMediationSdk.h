@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/PostedCalls.h"
 #include "game/services/ads/sdk/AdMediationSdk.h"
 #include "game/services/ads/sdk/AdPresenter.h"
 
@@ -92,7 +93,7 @@ private:
     LocalMediationSdk::Timing _timing;
     std::array<Slot, 2> _slots;
     std::optional<AdKind> _showing;
-    std::vector<std::function<void()>> _queue;
+    engine::PostedCalls _queue;
     engine::Handle<engine::GameObject> _host;
 };
 

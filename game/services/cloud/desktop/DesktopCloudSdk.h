@@ -5,9 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineModule.h"
+#include "engine/core/PostedCalls.h"
 #include "game/services/cloud/desktop/DesktopRemoteConfig.h"
 #include "game/services/cloud/desktop/InboxMessaging.h"
-#include "game/services/cloud/desktop/MainThreadCalls.h"
 #include "game/services/cloud/sdk/CloudSdk.h"
 
 namespace Pellrune::Templates::Tools {
@@ -39,7 +39,7 @@ private:
 
     engine::Engine& _engine;
     std::filesystem::path _crashFolder;
-    MainThreadCalls _mainThread;
+    engine::PostedCalls _mainThread;
     DesktopRemoteConfig _remoteConfig;
     InboxMessaging _messaging;
 };

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/PostedCalls.h"
 #include "game/services/cloud/desktop/IRemoteConfigSource.h"
-#include "game/services/cloud/desktop/MainThreadCalls.h"
 #include "game/services/cloud/sdk/RemoteConfig.h"
 
 namespace Pellrune::Templates::Tools {
@@ -18,7 +18,7 @@ class DesktopRemoteConfig final : public IRemoteConfig {
 public:
     static constexpr double FetchTimeLimit = 10.0;
 
-    DesktopRemoteConfig(std::unique_ptr<IRemoteConfigSource> source, MainThreadCalls& mainThread)
+    DesktopRemoteConfig(std::unique_ptr<IRemoteConfigSource> source, engine::PostedCalls& mainThread)
         : _source(std::move(source)), _mainThread(mainThread) {}
 
     void SetDefaultsAsync(const DefaultsMap& defaults, Done done) override;
@@ -42,7 +42,7 @@ private:
     void Keep(const FetchedValues& fetched);
 
     std::unique_ptr<IRemoteConfigSource> _source;
-    MainThreadCalls& _mainThread;
+    engine::PostedCalls& _mainThread;
     std::map<std::string, DefaultValue> _defaults;
     std::map<std::string, std::string> _fetched;
     std::map<std::string, std::string> _active;

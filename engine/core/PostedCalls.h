@@ -3,11 +3,11 @@
 #include <functional>
 #include <vector>
 
-namespace Pellrune::Templates::Tools {
+namespace engine {
 
-// Calls posted on the main thread to run there at the start of the next frame, so that a
+// Calls posted on the main thread for their owner to run later, once a frame, so that a
 // continuation never runs inside the call that started its step.
-class MainThreadCalls {
+class PostedCalls {
 public:
     void Post(std::function<void()> call) { _posted.push_back(std::move(call)); }
 
@@ -23,4 +23,4 @@ private:
     std::vector<std::function<void()>> _posted;
 };
 
-}  // namespace Pellrune::Templates::Tools
+}  // namespace engine
